@@ -1,0 +1,46 @@
+#include "engine/prefs/prefs.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/prefs/memory_pref_store.h"
+
+namespace tabby {
+namespace {
+
+PrefStore* g_installed = nullptr;
+
+PrefStore& internalStore() {
+    static MemoryPrefStore* store = new MemoryPrefStore;  // never destroyed: usable at exit
+    return *store;
+}
+
+std::string envOr(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+}  // namespace
+
+PrefStore* Prefs::Use(PrefStore* store) {
+    PrefStore* previous = g_installed;
+    g_installed = store == &internalStore() ? nullptr : store;
+    return previous;
+}
+
+PrefStore& Prefs::Current() { return g_installed ? *g_installed : internalStore(); }
+
+std::string DefaultSaveFolder() {
+    std::string xdg = envOr("XDG_DATA_HOME");
+    if (!xdg.empty() && xdg.front() == '/') return xdg + "/tabby-town";
+    std::string home = envOr("HOME");
+    if (home.empty()) {
+        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+    }
+    if (home.empty()) return "tabby-town";  // no home at all: beside the working directory
+    return home + "/.local/share/tabby-town";
+}
+
+}  // namespace tabby

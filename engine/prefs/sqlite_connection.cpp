@@ -1,0 +1,73 @@
+#include "engine/prefs/sqlite_connection.h"
+
+namespace tabby {
+
+SqliteStatement::~SqliteStatement() { Finalize(); }
+
+SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
+    if (this != &other) {
+        Finalize();
+        stmt_ = other.stmt_;
+        other.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+int SqliteStatement::Run() {
+    int rc = sqlite3_step(stmt_);
+    while (rc == SQLITE_ROW) rc = sqlite3_step(stmt_);
+    Reset();
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SqliteStatement::Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+void SqliteStatement::Finalize() {
+    if (stmt_) sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+}
+
+int SqliteConnection::Open(const std::string& path) {
+    Close();
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (db_) sqlite3_extended_result_codes(db_, 1);
+    return rc;
+}
+
+void SqliteConnection::Close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+int SqliteConnection::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+int SqliteConnection::Prepare(const char* sql, SqliteStatement& out) {
+    out.Finalize();
+    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &out.stmt_, nullptr);
+}
+
+int SqliteConnection::QueryText(const char* sql, std::string& out) {
+    SqliteStatement stmt;
+    int rc = Prepare(sql, stmt);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(stmt.get());
+    if (rc == SQLITE_ROW) {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+        out = text ? text : "";
+        rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+        out.clear();
+        rc = SQLITE_OK;
+    }
+    return rc;
+}
+
+std::string SqliteConnection::Describe(int rc) const {
+    std::string what = db_ && sqlite3_errcode(db_) == rc ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    return what + " (code " + std::to_string(rc) + ")";
+}
+
+}  // namespace tabby

@@ -1,0 +1,247 @@
+#include "engine/prefs/sqlite_pref_store.h"
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/prefs/damaged_file.h"
+
+namespace tabby {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Stored type codes; the value column holds an integer, a float's bit pattern, or text.
+enum StoredType : int { kInt = 1, kFloat = 2, kString = 3 };
+
+// How long a write waits for another connection's lock before it fails.
+constexpr int kBusyTimeoutMs = 200;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kClear = "DELETE FROM prefs";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+
+// Codes that mean the file itself is broken, as opposed to locked, unreadable or full.
+bool isDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+}  // namespace
+
+SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) { OpenOrRecover(); }
+
+SqlitePrefStore::~SqlitePrefStore() {
+    if (durable_ && unsaved_ && !Resync())
+        LogError("Prefs: the latest changes could not be saved to " + path_);
+    CloseFile();
+}
+
+void SqlitePrefStore::OpenOrRecover() {
+    std::error_code ec;
+    fs::path folder = fs::path(path_).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) {
+        fs::create_directories(folder, ec);
+        if (ec) return FallBackToMemory("cannot create the save folder " + folder.string() + ": " + ec.message());
+    }
+
+    std::string reason;
+    OpenResult result = TryOpen(reason);
+    if (result == OpenResult::Damaged) {
+        CloseFile();
+        values_.Clear();
+        std::string error;
+        std::string moved = MoveAsideDamaged(path_, error);
+        if (moved.empty()) {
+            return FallBackToMemory("it is damaged (" + reason + ") and could not be moved aside: " + error);
+        }
+        LogError("Prefs: the preference store " + path_ + " is damaged (" + reason + "); moved it to " + moved +
+                 " and started a fresh store");
+        result = TryOpen(reason);
+    }
+    if (result != OpenResult::Ok) {
+        CloseFile();
+        values_.Clear();
+        return FallBackToMemory(reason);
+    }
+    durable_ = true;
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
+    // Classifies a failed step: damage is moved aside, anything else leaves the file alone.
+    auto fail = [&](int rc, const char* step) {
+        reason = std::string(step) + ": " + db_.Describe(rc);
+        return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    };
+
+    int rc = db_.Open(path_);
+    if (rc != SQLITE_OK) return fail(rc, "open");
+    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+
+    std::string text;
+    if ((rc = db_.QueryText("PRAGMA journal_mode=WAL", text)) != SQLITE_OK) return fail(rc, "journal mode");
+    if (text != "wal") LogWarning("Prefs: " + path_ + " runs in journal mode '" + text + "', not WAL");
+    // In WAL mode, NORMAL commits reach the log file at once (safe against a killed process)
+    // and leave the disk syncs to checkpoints.
+    if ((rc = db_.Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, "synchronous");
+
+    if ((rc = db_.QueryText("PRAGMA quick_check", text)) != SQLITE_OK) return fail(rc, "integrity check");
+    if (text != "ok") {
+        reason = "integrity check: " + text;
+        return OpenResult::Damaged;
+    }
+
+    // From here an error means the table is there but not one this store can use.
+    auto schemaFail = [&](int rc, const char* step) {
+        reason = std::string(step) + ": " + db_.Describe(rc);
+        int primary = rc & 0xff;
+        return isDamage(rc) || primary == SQLITE_ERROR ? OpenResult::Damaged : OpenResult::Unavailable;
+    };
+    if ((rc = db_.Exec(kCreateTable)) != SQLITE_OK) return schemaFail(rc, "create table");
+    if ((rc = db_.Prepare(kUpsert, upsert_)) != SQLITE_OK) return schemaFail(rc, "unusable table");
+    if ((rc = db_.Prepare(kErase, erase_)) != SQLITE_OK) return schemaFail(rc, "unusable table");
+    if ((rc = db_.Prepare(kClear, clear_)) != SQLITE_OK) return schemaFail(rc, "unusable table");
+    return Load(reason);
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::Load(std::string& reason) {
+    SqliteStatement select;
+    int rc = db_.Prepare(kSelectAll, select);
+    if (rc != SQLITE_OK) {
+        reason = "unusable table: " + db_.Describe(rc);
+        return isDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? OpenResult::Damaged : OpenResult::Unavailable;
+    }
+    sqlite3_stmt* s = select.get();
+    int ignored = 0;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        auto* keyText = static_cast<const char*>(sqlite3_column_blob(s, 0));
+        std::string key(keyText ? keyText : "", size_t(sqlite3_column_bytes(s, 0)));
+        int type = sqlite3_column_int(s, 1);
+        int storage = sqlite3_column_type(s, 2);
+        sqlite3_int64 number = sqlite3_column_int64(s, 2);
+        if (type == kInt && storage == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
+            number <= std::numeric_limits<std::int32_t>::max()) {
+            values_.Put(std::move(key), std::int32_t(number));
+        } else if (type == kFloat && storage == SQLITE_INTEGER && number >= 0 &&
+                   number <= std::numeric_limits<std::uint32_t>::max()) {
+            values_.Put(std::move(key), std::bit_cast<float>(std::uint32_t(number)));
+        } else if (type == kString && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
+            auto* text = static_cast<const char*>(sqlite3_column_blob(s, 2));
+            values_.Put(std::move(key), std::string(text ? text : "", size_t(sqlite3_column_bytes(s, 2))));
+        } else {
+            ++ignored;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        reason = "reading values: " + db_.Describe(rc);
+        return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    }
+    if (ignored > 0)
+        LogWarning("Prefs: " + path_ + ": ignored " + std::to_string(ignored) + " entries of unknown type");
+    return OpenResult::Ok;
+}
+
+void SqlitePrefStore::CloseFile() {
+    upsert_.Finalize();
+    erase_.Finalize();
+    clear_.Finalize();
+    db_.Close();
+    durable_ = false;
+}
+
+void SqlitePrefStore::FallBackToMemory(const std::string& why) {
+    LogError("Prefs: cannot use the preference store " + path_ + " (" + why +
+             "); preferences are kept in memory only this session");
+}
+
+void SqlitePrefStore::SetInt(const std::string& key, int value) {
+    if (values_.SetInt(key, value)) Persist(key);
+}
+
+void SqlitePrefStore::SetFloat(const std::string& key, float value) {
+    if (values_.SetFloat(key, value)) Persist(key);
+}
+
+void SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
+    if (values_.SetString(key, value)) Persist(key);
+}
+
+void SqlitePrefStore::DeleteKey(const std::string& key) {
+    if (values_.Erase(key)) Persist(key);
+}
+
+void SqlitePrefStore::DeleteAll() {
+    values_.Clear();
+    if (!durable_) return;
+    // Always cleared on disk: the file may hold entries memory skipped as unreadable.
+    if (unsaved_) {
+        Resync();
+        return;
+    }
+    if (int rc = clear_.Run(); rc != SQLITE_OK) WriteFailed(rc, "clear the store");
+}
+
+void SqlitePrefStore::Persist(const std::string& key) {
+    if (!durable_) return;
+    if (unsaved_) {
+        Resync();  // writes this key too
+        return;
+    }
+    if (int rc = WriteKey(key, values_.Find(key)); rc != SQLITE_OK) WriteFailed(rc, "save '" + key + "'");
+}
+
+int SqlitePrefStore::WriteKey(const std::string& key, const PrefValues::Value* value) {
+    if (!value) {
+        sqlite3_bind_text(erase_.get(), 1, key.data(), int(key.size()), SQLITE_STATIC);
+        return erase_.Run();
+    }
+    sqlite3_stmt* s = upsert_.get();
+    sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
+    if (auto* i = std::get_if<std::int32_t>(value)) {
+        sqlite3_bind_int(s, 2, kInt);
+        sqlite3_bind_int64(s, 3, *i);
+    } else if (auto* f = std::get_if<float>(value)) {
+        sqlite3_bind_int(s, 2, kFloat);
+        sqlite3_bind_int64(s, 3, std::bit_cast<std::uint32_t>(*f));
+    } else {
+        const auto& text = std::get<std::string>(*value);
+        sqlite3_bind_int(s, 2, kString);
+        sqlite3_bind_text(s, 3, text.data(), int(text.size()), SQLITE_STATIC);
+    }
+    return upsert_.Run();
+}
+
+void SqlitePrefStore::WriteFailed(int rc, const std::string& what) {
+    if (!unsaved_)
+        LogError("Prefs: could not " + what + " in " + path_ + ": " + db_.Describe(rc) +
+                 "; the value is kept in memory and saving is retried with the next change");
+    unsaved_ = true;
+}
+
+bool SqlitePrefStore::Resync() {
+    int rc = db_.Exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = clear_.Run();
+    for (const auto& [key, value] : values_.All()) {
+        if (rc != SQLITE_OK) break;
+        rc = WriteKey(key, &value);
+    }
+    if (rc == SQLITE_OK) rc = db_.Exec("COMMIT");
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db_.get())) db_.Exec("ROLLBACK");
+        return false;
+    }
+    unsaved_ = false;
+    Log("Prefs: saving to " + path_ + " works again; every value is stored");
+    return true;
+}
+
+}  // namespace tabby
