@@ -1,0 +1,202 @@
+// The SQLite store's own promises: what is written survives closing, writes reach the file
+// before they return, unchanged writes cost nothing on disk, failed writes are retried.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <bit>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/prefs/sqlite_pref_store.h"
+#include "pref_cases.h"
+#include "temp_dir.h"
+
+namespace tabby {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FloatCases;
+using test::IntCases;
+using test::StringCases;
+
+std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+std::uintmax_t FileSize(const std::string& path) {
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+class SqlitePrefStoreTest : public ::testing::Test {
+protected:
+    std::string path() const { return dir / SqlitePrefStore::kFileName; }
+    std::unique_ptr<SqlitePrefStore> Open() {
+        auto store = std::make_unique<SqlitePrefStore>(path());
+        EXPECT_TRUE(store->IsDurable());
+        return store;
+    }
+    test::TempDir dir;
+    LogCapture log;
+};
+
+TEST_F(SqlitePrefStoreTest, EverythingSurvivesCloseAndReopen) {
+    {
+        auto s = Open();
+        for (size_t i = 0; i < IntCases().size(); ++i) s->SetInt("i" + std::to_string(i), IntCases()[i]);
+        for (size_t i = 0; i < FloatCases().size(); ++i) s->SetFloat("f" + std::to_string(i), FloatCases()[i]);
+        for (size_t i = 0; i < StringCases().size(); ++i) s->SetString("s" + std::to_string(i), StringCases()[i]);
+        s->SetInt("retyped", 1);
+        s->SetString("retyped", "now a string");
+        s->SetInt("deleted", 3);
+        s->DeleteKey("deleted");
+        s->SetInt("Coins", 1);
+        s->SetInt("coins", 2);
+    }
+    auto s = Open();
+    for (size_t i = 0; i < IntCases().size(); ++i) EXPECT_EQ(s->GetInt("i" + std::to_string(i), 7), IntCases()[i]);
+    for (size_t i = 0; i < FloatCases().size(); ++i)
+        EXPECT_EQ(Bits(s->GetFloat("f" + std::to_string(i), 7)), Bits(FloatCases()[i])) << FloatCases()[i];
+    for (size_t i = 0; i < StringCases().size(); ++i)
+        EXPECT_EQ(s->GetString("s" + std::to_string(i), "?"), StringCases()[i]) << i;
+    EXPECT_EQ(s->GetString("retyped"), "now a string");
+    EXPECT_EQ(s->GetInt("retyped", -1), -1);
+    EXPECT_FALSE(s->HasKey("deleted"));
+    EXPECT_EQ(s->GetInt("Coins"), 1);
+    EXPECT_EQ(s->GetInt("coins"), 2);
+
+    s->DeleteAll();
+    s.reset();
+    EXPECT_FALSE(Open()->HasKey("Coins"));
+    EXPECT_FALSE(log.contains(LogLevel::Error, ""));
+}
+
+TEST_F(SqlitePrefStoreTest, MissingFoldersAreCreated) {
+    std::string nested = dir / "a/b/c/prefs.sqlite3";
+    { SqlitePrefStore(nested).SetInt("firsttime", 1); }
+    SqlitePrefStore again(nested);
+    EXPECT_TRUE(again.IsDurable());
+    EXPECT_EQ(again.GetInt("firsttime"), 1);
+}
+
+TEST_F(SqlitePrefStoreTest, EachWriteIsInTheFileWhenItReturns) {
+    auto writer = Open();
+    writer->SetInt("unlockLevel_mode1", 4);
+    writer->SetString("Coming_GP", "Yes");
+    // A second connection sees the committed values while the writer is still open.
+    SqlitePrefStore reader(path());
+    EXPECT_EQ(reader.GetInt("unlockLevel_mode1"), 4);
+    EXPECT_EQ(reader.GetString("Coming_GP"), "Yes");
+
+    writer->DeleteKey("Coming_GP");
+    EXPECT_FALSE(SqlitePrefStore(path()).HasKey("Coming_GP"));
+}
+
+TEST_F(SqlitePrefStoreTest, UnchangedWritesDoNotTouchTheDisk) {
+    auto s = Open();
+    s->SetInt("ispressing", 0);
+    s->SetFloat("savedVolume", 0.3f);
+    s->SetString("lang_name", "en");
+    const std::string wal = path() + "-wal";
+    const auto before = FileSize(wal);
+    ASSERT_GT(before, 0u);
+
+    for (int frame = 0; frame < 200; ++frame) {
+        s->SetInt("ispressing", 0);
+        s->SetFloat("savedVolume", 0.3f);
+        s->SetString("lang_name", "en");
+        s->DeleteKey("never-written");
+    }
+    EXPECT_EQ(FileSize(wal), before);
+
+    // Each real change, including a change of type or of a float's sign, is written.
+    s->SetInt("ispressing", 1);
+    const auto afterInt = FileSize(wal);
+    EXPECT_GT(afterInt, before);
+    s->SetFloat("savedVolume", -0.3f);
+    EXPECT_GT(FileSize(wal), afterInt);
+    const auto afterFloat = FileSize(wal);
+    s->SetFloat("lang_name", 0.0f);
+    EXPECT_GT(FileSize(wal), afterFloat);
+}
+
+// Makes writes that grow any file past its current size fail (as on a full disk) while alive.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(SqlitePrefStoreTest, FailedWritesAreReportedOnceAndSavedByTheNextChange) {
+    auto s = Open();
+    s->SetInt("total_coins", 100);
+    {
+        FileSizeLimit full(FileSize(path() + "-wal"));
+        s->SetInt("total_coins", 600);
+        s->SetString("Coming_GP", "Yes");
+        s->DeleteKey("total_coins");
+        s->SetInt("total_coins", 700);
+    }
+    EXPECT_EQ(log.count("could not save"), 1) << "reported once, not once per write";
+    EXPECT_TRUE(log.contains(LogLevel::Error, path()));
+    EXPECT_EQ(s->GetInt("total_coins"), 700);  // memory keeps the game going
+
+    s->SetInt("video_count", 1);  // disk writable again: everything is written
+    EXPECT_TRUE(log.contains("works again"));
+    SqlitePrefStore reopened(path());
+    EXPECT_EQ(reopened.GetInt("total_coins"), 700);
+    EXPECT_EQ(reopened.GetString("Coming_GP"), "Yes");
+    EXPECT_EQ(reopened.GetInt("video_count"), 1);
+}
+
+TEST_F(SqlitePrefStoreTest, ChangesThatFailedToSaveAreWrittenWhenTheStoreCloses) {
+    auto s = Open();
+    s->SetInt("claim", 0);
+    {
+        FileSizeLimit full(FileSize(path() + "-wal"));
+        s->SetInt("claim", 1);
+    }
+    ASSERT_TRUE(log.contains(LogLevel::Error, "could not save 'claim'"));
+    s.reset();
+    EXPECT_EQ(Open()->GetInt("claim"), 1);
+}
+
+TEST_F(SqlitePrefStoreTest, AStoreLockedByAnotherProcessIsLeftAlone) {
+    { Open()->SetInt("unlockLevel_mode1", 6); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        SqlitePrefStore locked(path());
+        EXPECT_FALSE(locked.IsDurable());
+        EXPECT_TRUE(log.contains(LogLevel::Error, "memory only"));
+        EXPECT_FALSE(log.contains("damaged"));
+        locked.SetInt("unlockLevel_mode1", 1);  // memory only: must not reach the file
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
+    EXPECT_EQ(Open()->GetInt("unlockLevel_mode1"), 6);
+}
+
+}  // namespace
+}  // namespace tabby
