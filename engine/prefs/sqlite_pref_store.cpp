@@ -87,29 +87,35 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
     if (rc != SQLITE_OK) return fail(rc, "open");
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
 
+    // Everything is checked before the first write, so a file found unusable is moved aside
+    // exactly as it was found.
     std::string text;
+    if ((rc = db_.QueryText("PRAGMA quick_check", text)) != SQLITE_OK) return fail(rc, "integrity check");
+    if (text != "ok") {
+        for (char& c : text)
+            if (c == '\n') c = ' ';
+        reason = "integrity check: " + text;
+        return OpenResult::Damaged;
+    }
+    // An existing table must take our statements; an error then means its shape is wrong.
+    auto schemaFail = [&](int rc, const char* step) {
+        reason = std::string(step) + ": " + db_.Describe(rc);
+        return isDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? OpenResult::Damaged : OpenResult::Unavailable;
+    };
+    if ((rc = db_.QueryText("SELECT type FROM sqlite_schema WHERE name = 'prefs'", text)) != SQLITE_OK)
+        return fail(rc, "reading the schema");
+    const bool fresh = text.empty();
+    if (!fresh && (rc = PrepareStatements()) != SQLITE_OK) return schemaFail(rc, "unusable table");
+
     if ((rc = db_.QueryText("PRAGMA journal_mode=WAL", text)) != SQLITE_OK) return fail(rc, "journal mode");
     if (text != "wal") LogWarning("Prefs: " + path_ + " runs in journal mode '" + text + "', not WAL");
     // In WAL mode, NORMAL commits reach the log file at once (safe against a killed process)
     // and leave the disk syncs to checkpoints.
     if ((rc = db_.Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, "synchronous");
-
-    if ((rc = db_.QueryText("PRAGMA quick_check", text)) != SQLITE_OK) return fail(rc, "integrity check");
-    if (text != "ok") {
-        reason = "integrity check: " + text;
-        return OpenResult::Damaged;
+    if (fresh) {
+        if ((rc = db_.Exec(kCreateTable)) != SQLITE_OK) return fail(rc, "create table");
+        if ((rc = PrepareStatements()) != SQLITE_OK) return schemaFail(rc, "unusable table");
     }
-
-    // From here an error means the table is there but not one this store can use.
-    auto schemaFail = [&](int rc, const char* step) {
-        reason = std::string(step) + ": " + db_.Describe(rc);
-        int primary = rc & 0xff;
-        return isDamage(rc) || primary == SQLITE_ERROR ? OpenResult::Damaged : OpenResult::Unavailable;
-    };
-    if ((rc = db_.Exec(kCreateTable)) != SQLITE_OK) return schemaFail(rc, "create table");
-    if ((rc = db_.Prepare(kUpsert, upsert_)) != SQLITE_OK) return schemaFail(rc, "unusable table");
-    if ((rc = db_.Prepare(kErase, erase_)) != SQLITE_OK) return schemaFail(rc, "unusable table");
-    if ((rc = db_.Prepare(kClear, clear_)) != SQLITE_OK) return schemaFail(rc, "unusable table");
     return Load(reason);
 }
 
@@ -148,6 +154,13 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Load(std::string& reason) {
     if (ignored > 0)
         LogWarning("Prefs: " + path_ + ": ignored " + std::to_string(ignored) + " entries of unknown type");
     return OpenResult::Ok;
+}
+
+int SqlitePrefStore::PrepareStatements() {
+    int rc = db_.Prepare(kUpsert, upsert_);
+    if (rc == SQLITE_OK) rc = db_.Prepare(kErase, erase_);
+    if (rc == SQLITE_OK) rc = db_.Prepare(kClear, clear_);
+    return rc;
 }
 
 void SqlitePrefStore::CloseFile() {

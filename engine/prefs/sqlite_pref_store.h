@@ -53,6 +53,7 @@ private:
 
     void OpenOrRecover();
     OpenResult TryOpen(std::string& reason);
+    int PrepareStatements();
     OpenResult Load(std::string& reason);
     void CloseFile();
     void FallBackToMemory(const std::string& why);
