@@ -1,0 +1,54 @@
+// Log: the game's diagnostic output. Log, LogWarning and LogError go to every installed sink
+// (stderr by default; the app adds a file). Tests install a LogCapture to check lines.
+// Thread-safe: the ad service's thread may log too.
+#pragma once
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabby {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+void Log(std::string_view msg);
+void LogWarning(std::string_view msg);
+void LogError(std::string_view msg);
+void LogAt(LogLevel level, std::string_view msg);
+
+// A sink receives every line. AddLogSink returns an id for RemoveLogSink.
+using LogSink = std::function<void(const LogLine&)>;
+int AddLogSink(LogSink sink);
+void RemoveLogSink(int id);
+// Whether the default stderr sink prints (tests and the headless runner turn it off).
+void SetLogToStderr(bool on);
+
+// Collects every line logged while it lives (RAII). Lines may be cleared between checks.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogLine> lines() const;
+    // True when some line contains `text` (optionally of the given level).
+    bool contains(std::string_view text) const;
+    bool contains(LogLevel level, std::string_view text) const;
+    // Number of lines that contain `text`.
+    int count(std::string_view text) const;
+    void clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<LogLine> lines_;
+    int id_;
+};
+
+}  // namespace tabby

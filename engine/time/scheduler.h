@@ -1,0 +1,94 @@
+// RoutineScheduler: keeps the started routines of a world and resumes them in the frame
+// phases of the loop. DelayedCalls: plain callbacks after game or real seconds, each guarded by
+// a reference so it does nothing once its target is gone.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/time/routine.h"
+
+namespace tabby {
+
+class Behaviour;
+class GameObject;
+struct Clock;
+
+struct RoutineRecord {
+    uint64_t id = 0;
+    Routine::Handle top;
+    Routine::Handle leaf;       // the innermost routine now waiting
+    Behaviour* owner = nullptr;
+    GameObject* ownerObject = nullptr;
+    WaitKind kind = WaitKind::None;
+    double until = 0;           // game or real time the wait ends
+    int64_t requestFrame = 0;   // frame in which the wait began
+    std::function<bool()> pred;
+    bool running = false;
+    bool stopRequested = false;
+    bool finished = false;
+};
+
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Behaviour* owner, GameObject* ownerObject, Routine r);
+    void Stop(RoutineHandle h);
+    void StopAllOf(const Behaviour* owner);
+    void StopAllOnObject(const GameObject* go);
+    void StopAll();
+    bool IsRunning(RoutineHandle h) const;
+    size_t count() const;
+
+    // Frame phases.
+    void ResumeFrame();       // next-frame, game-seconds, real-seconds and until waits
+    void ResumeEndOfFrame();
+    void ResumeFixedStep();
+
+    static RoutineRecord* current();  // the record being resumed (for Wait::await_suspend)
+
+private:
+    void Resume(RoutineRecord* r);
+    void Destroy(RoutineRecord* r);
+    void Compact();
+    const Clock& clock_;
+    std::vector<std::unique_ptr<RoutineRecord>> records_;
+    uint64_t nextId_ = 1;
+    bool resuming_ = false;
+};
+
+enum class TimeBase { Game, Real };
+
+class DelayedCalls {
+public:
+    explicit DelayedCalls(const Clock& clock) : clock_(clock) {}
+    // Calls fn after `seconds` unless `guard` (if given) is gone; returns an id for Cancel.
+    uint64_t Add(double seconds, std::function<void()> fn, TimeBase base = TimeBase::Game,
+                 Ref<Object> guard = {}, const void* owner = nullptr);
+    void Cancel(uint64_t id);
+    void CancelOwner(const void* owner);  // every call added with this owner
+    bool Pending(uint64_t id) const;
+    bool AnyPendingFor(const void* owner) const;
+    void Advance();  // runs the calls that are due (step 8 of the frame)
+    size_t count() const { return calls_.size(); }
+
+private:
+    struct Call {
+        uint64_t id;
+        double due;
+        TimeBase base;
+        std::function<void()> fn;
+        Ref<Object> guard;
+        bool guarded;
+        const void* owner;
+    };
+    const Clock& clock_;
+    std::vector<Call> calls_;
+    uint64_t nextId_ = 1;
+};
+
+}  // namespace tabby
