@@ -17,6 +17,11 @@ namespace {
 // Stored type codes; the value column holds an integer, a float's bit pattern, or text.
 enum StoredType : int { kInt = 1, kFloat = 2, kString = 3 };
 
+// Log size, in frames (one page each), at which the background thread checkpoints it, and the
+// size at which the writer checkpoints itself because the thread has fallen far behind.
+constexpr int kCheckpointFrames = 256;
+constexpr int kInlineCheckpointFrames = 4096;
+
 // How long a write waits for another connection's lock before it fails.
 constexpr int kBusyTimeoutMs = 200;
 
@@ -74,6 +79,25 @@ void SqlitePrefStore::OpenOrRecover() {
         return FallBackToMemory(reason);
     }
     durable_ = true;
+    StartCheckpoints();
+}
+
+void SqlitePrefStore::StartCheckpoints() {
+    std::string error;
+    if (!checkpointer_.Start(path_, error)) {
+        LogWarning("Prefs: no background checkpoints for " + path_ + " (" + error + "); writes checkpoint the log");
+        return;  // SQLite's automatic checkpoints stay on
+    }
+    // The hook replaces SQLite's automatic checkpoint on this connection.
+    sqlite3_wal_hook(db_.get(), &SqlitePrefStore::OnWalCommit, this);
+}
+
+int SqlitePrefStore::OnWalCommit(void* self, sqlite3* db, const char* name, int frames) {
+    if (frames >= kInlineCheckpointFrames)
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    else if (frames >= kCheckpointFrames)
+        static_cast<SqlitePrefStore*>(self)->checkpointer_.Request();
+    return SQLITE_OK;
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
@@ -164,6 +188,7 @@ int SqlitePrefStore::PrepareStatements() {
 }
 
 void SqlitePrefStore::CloseFile() {
+    checkpointer_.Stop();
     upsert_.Finalize();
     erase_.Finalize();
     clear_.Finalize();

@@ -10,6 +10,8 @@
 //  - When the file cannot be opened at all (the folder cannot be created or written, the file
 //    is locked by another process), the error is logged and the store keeps values in memory
 //    only for this session; the file, if any, is left untouched.
+//  - The log is copied back into the file (checkpointed) on a background thread, so a write
+//    never waits for the disk syncs of a checkpoint.
 //  - When a write fails (disk full), the error is logged once, the value stays in memory, and
 //    the whole store is written again with the next change (or when the store closes).
 // Floats are stored by bit pattern, so every float reads back exactly. Main thread only.
@@ -19,6 +21,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/pref_values.h"
 #include "engine/prefs/sqlite_connection.h"
+#include "engine/prefs/wal_checkpointer.h"
 
 namespace tabby {
 
@@ -55,6 +58,8 @@ private:
     OpenResult TryOpen(std::string& reason);
     int PrepareStatements();
     OpenResult Load(std::string& reason);
+    void StartCheckpoints();
+    static int OnWalCommit(void* self, sqlite3* db, const char* name, int frames);
     void CloseFile();
     void FallBackToMemory(const std::string& why);
 
@@ -71,6 +76,7 @@ private:
     SqliteStatement upsert_;
     SqliteStatement erase_;
     SqliteStatement clear_;
+    WalCheckpointer checkpointer_;  // stopped before the connection closes (see CloseFile)
     bool durable_ = false;
     bool unsaved_ = false;  // a write failed; memory holds changes the file lacks
 };

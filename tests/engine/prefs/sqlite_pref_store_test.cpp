@@ -123,6 +123,15 @@ TEST_F(SqlitePrefStoreTest, UnchangedWritesDoNotTouchTheDisk) {
     EXPECT_GT(FileSize(wal), afterFloat);
 }
 
+TEST_F(SqlitePrefStoreTest, TheLogIsCheckpointedSoItStaysBounded) {
+    auto s = Open();
+    const int writes = 10000;  // about 40 MB of log if it were never checkpointed
+    for (int i = 1; i <= writes; ++i) s->SetInt("ispressing", i);
+    EXPECT_LT(FileSize(path() + "-wal"), 4200u * (4096 + 24));
+    s.reset();
+    EXPECT_EQ(Open()->GetInt("ispressing"), writes);
+}
+
 // Makes writes that grow any file past its current size fail (as on a full disk) while alive.
 class FileSizeLimit {
 public:

@@ -1,0 +1,46 @@
+#include "engine/prefs/wal_checkpointer.h"
+
+namespace tabby {
+
+bool WalCheckpointer::Start(const std::string& path, std::string& error) {
+    Stop();
+    int rc = db_.Open(path);
+    if (rc == SQLITE_OK) rc = db_.Exec("PRAGMA synchronous=NORMAL");
+    if (rc != SQLITE_OK) {
+        error = db_.Describe(rc);
+        db_.Close();
+        return false;
+    }
+    stop_ = false;
+    thread_ = std::thread([this] { Run(); });
+    return true;
+}
+
+void WalCheckpointer::Stop() {
+    if (thread_.joinable()) {
+        stop_ = true;
+        requests_.fetch_add(1);
+        requests_.notify_one();
+        thread_.join();
+    }
+    db_.Close();
+}
+
+void WalCheckpointer::Request() {
+    requests_.fetch_add(1, std::memory_order_release);
+    requests_.notify_one();
+}
+
+void WalCheckpointer::Run() {
+    unsigned seen = 0;
+    for (;;) {
+        requests_.wait(seen, std::memory_order_acquire);
+        if (stop_) return;
+        seen = requests_.load(std::memory_order_acquire);
+        // Passive: copies what it can without waiting for the writer; the writer restarts the
+        // log from its start on its next commit once everything is copied.
+        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+}
+
+}  // namespace tabby
