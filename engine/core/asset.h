@@ -1,0 +1,69 @@
+// Assets: shared content that is not part of a scene (sprites, audio clips, materials,
+// textures, fonts). Each asset is an Object, so fields refer to it with Ref<T> like to scene
+// objects; the content loader resolves such a reference by the asset's name.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/reflect.h"
+
+namespace tabby {
+
+class Asset : public Object {
+public:
+    static const TypeInfo* StaticType();
+    const TypeInfo* GetType() const override { return StaticType(); }
+};
+
+// Declares an asset type (derived from Base) with its fields: TABBY_ASSET(Sprite, Asset, FIELDS(...)).
+#define TABBY_ASSET(Type, Base, ...)                                                                 \
+public:                                                                                              \
+    using tabby_self = Type;                                                                         \
+    static const ::tabby::TypeInfo* StaticType() {                                                   \
+        static const ::tabby::TypeInfo* t = ::tabby::RegisterAssetType<Type, Base>(                  \
+            #Type, [](::tabby::TypeBuilder<Type>& tabby_b) { (void)tabby_b; __VA_ARGS__ });          \
+        return t;                                                                                    \
+    }                                                                                                \
+    const ::tabby::TypeInfo* GetType() const override { return StaticType(); }                      \
+                                                                                                     \
+private:                                                                                             \
+    inline static const ::tabby::TypeInfo* const tabby_registered_ = StaticType();                   \
+                                                                                                     \
+public:
+
+template <class C, class B, class Fill>
+const TypeInfo* RegisterAssetType(const char* name, Fill fill) {
+    auto* t = new TypeInfo();
+    t->name = name;
+    t->base = B::StaticType();
+    TypeBuilder<C> b(*t);
+    fill(b);
+    AddType(t);
+    return t;
+}
+
+// The process-wide store of loaded assets, by type and name. Assets live until cleared.
+class Assets {
+public:
+    template <class T>
+    static T* Find(const std::string& name) {
+        return static_cast<T*>(FindOfType(T::StaticType(), name));
+    }
+    // Adds (or replaces) an asset under its name and returns it.
+    template <class T>
+    static T* Add(const std::string& name) {
+        auto a = std::make_unique<T>();
+        a->setName(name);
+        T* raw = a.get();
+        AddAsset(T::StaticType(), std::move(a));
+        return raw;
+    }
+    static Object* FindOfType(const TypeInfo* t, const std::string& name);
+    static void AddAsset(const TypeInfo* t, std::unique_ptr<Object> a);
+    static std::vector<Object*> AllOfType(const TypeInfo* t);
+    static void Clear();
+};
+
+}  // namespace tabby
