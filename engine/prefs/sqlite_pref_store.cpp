@@ -41,9 +41,18 @@ bool isDamage(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// SQLite reads a name starting with "file:" as a URI whose options change how the file is
+// opened (locking, read-only, in memory), and ":memory:" as no file at all; an absolute path
+// is always a plain file name, whatever the save folder is called.
+std::string plainFilePath(const std::string& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    return ec ? "./" + path : absolute.string();
+}
+
 }  // namespace
 
-SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) { OpenOrRecover(); }
+SqlitePrefStore::SqlitePrefStore(std::string path) : path_(plainFilePath(path)) { OpenOrRecover(); }
 
 SqlitePrefStore::~SqlitePrefStore() {
     if (durable_ && unsaved_ && !Resync())

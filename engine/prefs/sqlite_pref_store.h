@@ -30,13 +30,15 @@ public:
     // The file name the game uses inside its save folder.
     static constexpr const char* kFileName = "prefs.sqlite3";
 
-    // Opens or creates the store at `path`, creating missing folders. Never throws: on failure
-    // the store works from memory (see IsDurable).
+    // Opens or creates the store at `path` (always taken as a plain file name, made absolute),
+    // creating missing folders. Never throws: on failure the store works from memory (see
+    // IsDurable).
     explicit SqlitePrefStore(std::string path);
     ~SqlitePrefStore() override;
 
     // True when writes go to the file; false after falling back to memory only.
     bool IsDurable() const { return durable_; }
+    // The absolute path of the file.
     const std::string& Path() const { return path_; }
 
     int GetInt(const std::string& key, int def = 0) const override { return values_.GetInt(key, def); }

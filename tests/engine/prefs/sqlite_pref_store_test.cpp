@@ -82,6 +82,32 @@ TEST_F(SqlitePrefStoreTest, MissingFoldersAreCreated) {
     EXPECT_EQ(again.GetInt("firsttime"), 1);
 }
 
+// Runs the test body with `dir` as the working directory.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& dir) : old_(fs::current_path()) { fs::current_path(dir); }
+    ~WorkingDirectory() { fs::current_path(old_); }
+
+private:
+    fs::path old_;
+};
+
+TEST_F(SqlitePrefStoreTest, NamesAreAlwaysPlainFileNames) {
+    // SQLite would read these as a URI with options, or as no file at all.
+    for (const std::string name : {"file:prefs.sqlite3?mode=memory", ":memory:", "file:x?vfs=unix-none"}) {
+        SCOPED_TRACE(name);
+        WorkingDirectory cwd(dir.path());
+        {
+            SqlitePrefStore store(name);
+            EXPECT_TRUE(store.IsDurable());
+            EXPECT_EQ(store.Path(), dir / name);
+            store.SetInt("total_coins_pref", 250);
+        }
+        EXPECT_TRUE(fs::is_regular_file(dir / name));
+        EXPECT_EQ(SqlitePrefStore(name).GetInt("total_coins_pref"), 250);
+    }
+}
+
 TEST_F(SqlitePrefStoreTest, EachWriteIsInTheFileWhenItReturns) {
     auto writer = Open();
     writer->SetInt("unlockLevel_mode1", 4);
