@@ -11,8 +11,9 @@
 //
 // Time. By default the service runs on the real clock. A headless run turns on the virtual
 // clock and, every frame, calls AdvanceTo(real seconds) and then WaitIdle(): every notification
-// due by then has been delivered (on the service thread) when WaitIdle returns, so runs are
-// exact and repeatable.
+// due by then has been delivered (on the service thread) when WaitIdle returns. On the virtual
+// clock notifications are delivered only inside WaitIdle, so the game's thread and the service
+// thread never run at the same time and runs are exact and repeatable.
 //
 // Per-frame calls (AdvanceTo, WaitIdle, GetShownAd, GetVisibleBanners) do not allocate once
 // their output buffers have grown to size. Everything is thread-safe.
@@ -115,8 +116,8 @@ public:
     bool IsVirtualClock() const;
     void AdvanceTo(double seconds);  // virtual clock only; never goes back
     double Now() const;              // seconds on the service clock
-    // Returns once every notification due at the current time has been delivered. Returns at
-    // once when called from a notification.
+    // Returns once every notification due at the current time has been delivered (on the
+    // virtual clock, the only place they are). Returns at once when called from a notification.
     void WaitIdle() const;
 
 private:

@@ -38,6 +38,8 @@ struct TimedDispatcher::State {
     Steady::time_point origin = Steady::now();
     double realOffset = 0;  // real time = realOffset + seconds since origin
 
+    int pumping = 0;  // threads inside WaitIdle: on the virtual clock tasks run only then
+
     bool running = false;
     std::uint64_t runningOwner = 0;
     double runningDue = 0;
@@ -82,6 +84,10 @@ void TimedDispatcher::Run(std::shared_ptr<State> s) {
         }
         auto first = s->queue.begin();
         const double due = first->first.first;
+        if (s->virtualClock && s->pumping == 0) {
+            s->wake.wait(lock);
+            continue;
+        }
         if (due > s->ClockNow()) {
             if (s->virtualClock) {
                 s->wake.wait(lock);
@@ -187,7 +193,10 @@ void TimedDispatcher::WaitForOwner(std::uint64_t owner) const {
 void TimedDispatcher::WaitIdle() const {
     std::unique_lock lock(state_->mutex);
     if (state_->OnWorker()) return;
+    ++state_->pumping;
+    state_->wake.notify_one();
     state_->idle.wait(lock, [&] { return state_->stop || state_->IdleNow(); });
+    --state_->pumping;
 }
 
 std::size_t TimedDispatcher::PendingCount() const {

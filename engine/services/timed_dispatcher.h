@@ -5,8 +5,10 @@
 //  - Tasks run one at a time, ordered by due time and then by posting order.
 //  - Every task has an owner id; an owner's pending tasks can be cancelled, and a caller can
 //    wait until no task of an owner is running (so the owner's listener may be freed).
-//  - Virtual clock: time stands still until AdvanceTo; WaitIdle then returns once every task
-//    due at the current time has run, which makes frame-by-frame runs exact and repeatable.
+//  - Virtual clock: time stands still until AdvanceTo, and tasks run only while some thread is
+//    inside WaitIdle, which returns once every task due at the current time has run. So the
+//    caller and the worker never run at the same time, and frame-by-frame runs are exact and
+//    repeatable, while tasks still run on the worker thread.
 //    A task posted from inside a task is timed from the running task's due time, so results
 //    do not depend on how large the steps of AdvanceTo are.
 //  - Stop (or destruction) drops pending tasks and joins the thread; called from inside a
@@ -47,8 +49,8 @@ public:
     void Cancel(std::uint64_t owner);
     // Returns once no task of `owner` is running. Returns at once on the worker thread.
     void WaitForOwner(std::uint64_t owner) const;
-    // Returns once no task is running and none is due at the current time. Returns at once on
-    // the worker thread or after Stop.
+    // Returns once no task is running and none is due at the current time (on the virtual
+    // clock: runs the due tasks, on the worker). Returns at once on the worker thread or after Stop.
     void WaitIdle() const;
     // Number of tasks not yet run.
     std::size_t PendingCount() const;
