@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -85,6 +86,31 @@ void BM_SqliteWriteLatency(benchmark::State& state) {
     state.counters["over_1ms"] = double(micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
 }
 BENCHMARK(BM_SqliteWriteLatency)->Iterations(20000);
+
+// The same at a game's pace: a write every half millisecond (a busy game writes far less),
+// which leaves the background checkpoints time to finish. Only the writes are timed.
+void BM_SqliteWriteLatencyPaced(benchmark::State& state) {
+    BenchStore store;
+    const std::string key = "ispressing";
+    std::vector<double> micros;
+    micros.reserve(size_t(state.max_iterations));
+    int value = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        store->SetInt(key, ++value);
+        auto t1 = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    std::sort(micros.begin(), micros.end());
+    auto at = [&](double q) { return micros.empty() ? 0.0 : micros[size_t(q * double(micros.size() - 1))]; };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.empty() ? 0.0 : micros.back();
+    state.counters["over_1ms"] = double(micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
+}
+BENCHMARK(BM_SqliteWriteLatencyPaced)->Iterations(6000)->UseManualTime();
 
 void BM_SqliteSetUnchangedInt(benchmark::State& state) {
     BenchStore store;

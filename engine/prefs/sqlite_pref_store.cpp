@@ -17,8 +17,10 @@ namespace {
 // Stored type codes; the value column holds an integer, a float's bit pattern, or text.
 enum StoredType : int { kInt = 1, kFloat = 2, kString = 3 };
 
-// Log size, in frames (one page each), at which the background thread checkpoints it, and the
-// size at which the writer checkpoints itself because the thread has fallen far behind.
+// Log size, in frames (one page each), at which the background thread checkpoints it. Under a
+// sustained stream of writes that thread never catches up with the end of the log, so the log
+// cannot restart from its beginning; at the second size the writer itself waits for a full
+// checkpoint and truncates the log, which bounds its size.
 constexpr int kCheckpointFrames = 256;
 constexpr int kInlineCheckpointFrames = 4096;
 
@@ -102,11 +104,20 @@ void SqlitePrefStore::StartCheckpoints() {
 }
 
 int SqlitePrefStore::OnWalCommit(void* self, sqlite3* db, const char* name, int frames) {
+    auto* store = static_cast<SqlitePrefStore*>(self);
+    // A full checkpoint cannot run inside the commit that calls this hook: it runs right after.
     if (frames >= kInlineCheckpointFrames)
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        store->fullCheckpointDue_ = true;
     else if (frames >= kCheckpointFrames)
-        static_cast<SqlitePrefStore*>(self)->checkpointer_.Request();
+        store->checkpointer_.Request();
     return SQLITE_OK;
+}
+
+void SqlitePrefStore::CheckpointIfDue() {
+    if (!fullCheckpointDue_) return;
+    fullCheckpointDue_ = false;
+    // Retried after the next commit when it cannot finish now.
+    checkpointer_.CheckpointAndTruncate(db_.get());
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
@@ -235,15 +246,17 @@ void SqlitePrefStore::DeleteAll() {
         return;
     }
     if (int rc = clear_.Run(); rc != SQLITE_OK) WriteFailed(rc, "clear the store");
+    CheckpointIfDue();
 }
 
 void SqlitePrefStore::Persist(const std::string& key) {
     if (!durable_) return;
     if (unsaved_) {
         Resync();  // writes this key too
-        return;
+    } else if (int rc = WriteKey(key, values_.Find(key)); rc != SQLITE_OK) {
+        WriteFailed(rc, "save '" + key + "'");
     }
-    if (int rc = WriteKey(key, values_.Find(key)); rc != SQLITE_OK) WriteFailed(rc, "save '" + key + "'");
+    CheckpointIfDue();
 }
 
 int SqlitePrefStore::WriteKey(const std::string& key, const PrefValues::Value* value) {

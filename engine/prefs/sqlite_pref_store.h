@@ -62,6 +62,7 @@ private:
     OpenResult Load(std::string& reason);
     void StartCheckpoints();
     static int OnWalCommit(void* self, sqlite3* db, const char* name, int frames);
+    void CheckpointIfDue();
     void CloseFile();
     void FallBackToMemory(const std::string& why);
 
@@ -81,6 +82,7 @@ private:
     WalCheckpointer checkpointer_;  // stopped before the connection closes (see CloseFile)
     bool durable_ = false;
     bool unsaved_ = false;  // a write failed; memory holds changes the file lacks
+    bool fullCheckpointDue_ = false;  // the log has grown past the background thread's pace
 };
 
 }  // namespace tabby

@@ -39,8 +39,14 @@ void WalCheckpointer::Run() {
         seen = requests_.load(std::memory_order_acquire);
         // Passive: copies what it can without waiting for the writer; the writer restarts the
         // log from its start on its next commit once everything is copied.
+        std::lock_guard lock(checkpointing_);
         sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
+}
+
+int WalCheckpointer::CheckpointAndTruncate(sqlite3* db) {
+    std::lock_guard lock(checkpointing_);
+    return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 }  // namespace tabby

@@ -4,6 +4,7 @@
 // Request() from its WAL hook once the log holds enough frames.
 #pragma once
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -27,6 +28,10 @@ public:
 
     // Asks for a checkpoint soon. Lock-free and allocation-free; safe from a WAL hook.
     void Request();
+    // Runs a full checkpoint through the writer's connection `db` and truncates the log, after
+    // waiting for the thread's current checkpoint (SQLite refuses two at once). Returns
+    // SQLite's code. For when the log outgrows the thread.
+    int CheckpointAndTruncate(sqlite3* db);
 
 private:
     void Run();
@@ -35,6 +40,7 @@ private:
     std::thread thread_;
     std::atomic<unsigned> requests_{0};
     std::atomic<bool> stop_{false};
+    std::mutex checkpointing_;  // held for the length of each checkpoint
 };
 
 }  // namespace tabby
