@@ -1,5 +1,7 @@
 #include "engine/prefs/wal_checkpointer.h"
 
+#include <system_error>
+
 namespace tabby {
 
 bool WalCheckpointer::Start(const std::string& path, std::string& error) {
@@ -12,7 +14,13 @@ bool WalCheckpointer::Start(const std::string& path, std::string& error) {
         return false;
     }
     stop_ = false;
-    thread_ = std::thread([this] { Run(); });
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error& e) {
+        error = std::string("cannot start a thread: ") + e.what();
+        db_.Close();
+        return false;
+    }
     return true;
 }
 
