@@ -127,22 +127,20 @@ double TimedDispatcher::Now() const {
 }
 
 void TimedDispatcher::UseVirtualClock(bool on, double startSeconds) {
-    {
-        std::lock_guard lock(state_->mutex);
-        State& s = *state_;
-        if (on) {
-            const double before = s.ClockNow();
-            s.virtualClock = true;
-            s.virtualNow = startSeconds;
-            s.Shift(startSeconds - before);
-        } else if (s.virtualClock) {
-            s.virtualClock = false;
-            s.origin = Steady::now();
-            s.realOffset = s.virtualNow;
-        }
+    std::lock_guard lock(state_->mutex);
+    State& s = *state_;
+    if (on) {
+        const double before = s.ClockNow();
+        s.virtualClock = true;
+        s.virtualNow = startSeconds;
+        s.Shift(startSeconds - before);
+    } else if (s.virtualClock) {
+        s.virtualClock = false;
+        s.origin = Steady::now();
+        s.realOffset = s.virtualNow;
     }
-    state_->wake.notify_all();
-    state_->idle.notify_all();
+    s.wake.notify_all();
+    s.idle.notify_all();
 }
 
 bool TimedDispatcher::IsVirtualClock() const {
@@ -151,23 +149,23 @@ bool TimedDispatcher::IsVirtualClock() const {
 }
 
 void TimedDispatcher::AdvanceTo(double seconds) {
-    {
-        std::lock_guard lock(state_->mutex);
-        if (!state_->virtualClock || !(seconds > state_->virtualNow)) return;
-        state_->virtualNow = seconds;
-    }
+    std::lock_guard lock(state_->mutex);
+    if (!state_->virtualClock || !(seconds > state_->virtualNow)) return;
+    state_->virtualNow = seconds;
     state_->wake.notify_one();
 }
 
 void TimedDispatcher::Post(double delaySeconds, std::uint64_t owner, Task task) {
     if (!(delaySeconds > 0)) delaySeconds = 0;  // also catches NaN
+    // A local reference: the task may destroy this dispatcher before the notify below.
+    const std::shared_ptr<State> s = state_;
     {
-        std::lock_guard lock(state_->mutex);
-        if (state_->stop) return;
-        const double due = state_->BaseNow() + delaySeconds;
-        state_->queue.emplace(Key{due, state_->nextSeq++}, Entry{owner, std::move(task)});
+        std::lock_guard lock(s->mutex);
+        if (s->stop) return;
+        const double due = s->BaseNow() + delaySeconds;
+        s->queue.emplace(Key{due, s->nextSeq++}, Entry{owner, std::move(task)});
     }
-    state_->wake.notify_one();
+    s->wake.notify_one();
 }
 
 void TimedDispatcher::Cancel(std::uint64_t owner) {
