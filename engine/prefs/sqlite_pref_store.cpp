@@ -105,7 +105,7 @@ void SqlitePrefStore::StartCheckpoints() {
 
 int SqlitePrefStore::OnWalCommit(void* self, sqlite3* db, const char* name, int frames) {
     auto* store = static_cast<SqlitePrefStore*>(self);
-    // A full checkpoint cannot run inside the commit that calls this hook: it runs right after.
+    // The truncating checkpoint runs once the write has left SQLite (CheckpointIfDue).
     if (frames >= kInlineCheckpointFrames)
         store->fullCheckpointDue_ = true;
     else if (frames >= kCheckpointFrames)
