@@ -1,5 +1,7 @@
 #include "engine/core/scene_manager.h"
 
+#include <exception>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -59,7 +61,13 @@ bool SceneManager::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
     world_.BeginBatch();
     world_.SetCreationScene(handle);
     size_t rootsBefore = world_.roots().size();
-    bool ok = e->builder(world_);
+    bool ok = false;
+    try {
+        ok = e->builder(world_);
+    } catch (const std::exception& ex) {
+        // A builder that throws (a malformed content file, say) fails like one returning false.
+        LogError("scene " + std::to_string(buildIndex) + " (" + e->name + "): " + ex.what());
+    }
     world_.SetCreationScene(0);
     std::vector<GameObject*> made = world_.RootsOfScene(handle);
     (void)rootsBefore;

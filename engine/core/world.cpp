@@ -10,7 +10,12 @@
 namespace tabby {
 
 namespace {
-World* g_current = nullptr;
+// Live worlds, newest last; Current() is the newest. A list rather than a chain of "previous"
+// pointers, so worlds may end in any order without leaving a dangling current world.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
 constexpr int kTemplateScene = -2;
 constexpr int kMaxFixedStepsPerFrame = 20;
 
@@ -23,8 +28,7 @@ void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
 }  // namespace
 
 World::World() : routines_(clock_), delayed_(clock_), scenes_(std::make_unique<SceneManager>(*this)) {
-    previous_ = g_current;
-    g_current = this;
+    LiveWorlds().push_back(this);
 }
 
 World::~World() {
@@ -32,10 +36,14 @@ World::~World() {
     while (!roots_.empty()) RemoveNow(roots_.back());
     routines_.StopAll();
     systems_.clear();
-    if (g_current == this) g_current = previous_;
+    auto& live = LiveWorlds();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    auto& live = LiveWorlds();
+    return live.empty() ? nullptr : live.back();
+}
 
 //--- Objects ----------------------------------------------------------------------------------
 
@@ -84,6 +92,8 @@ void World::UnregisterTicks(Behaviour* b) {
             b->tickSlot_[slot] = -1;
             ticksDirty_[slot] = true;
         }
+    if (!b->startQueued_) return;  // in no start list
+    b->startQueued_ = false;
     for (auto& p : pendingStart_)
         if (p == b) p = nullptr;
     for (auto& p : startBatch_)
@@ -113,25 +123,40 @@ void World::DeactivateComponent(Behaviour* b) {
     }
 }
 
+void World::MarkActive(GameObject* go, bool active, std::vector<Ref<GameObject>>& changed) {
+    go->activeInHierarchy_ = active;
+    changed.emplace_back(go);
+    if (!active) routines_.StopAllOnObject(go);
+    for (Transform* t : go->transform_->children_) {
+        GameObject* ch = t->gameObject();
+        if (ch->pendingBatch_ || ch->activeInHierarchy_ == active) continue;
+        if (active && !ch->activeSelf_) continue;
+        MarkActive(ch, active, changed);
+    }
+}
+
+void World::RunActivationCalls(const std::vector<Ref<GameObject>>& changed, bool active) {
+    for (const auto& r : changed) {
+        GameObject* go = r.get();
+        for (size_t i = 0; go && i < go->components_.size(); ++i) {
+            if (go->activeInHierarchy_ != active) break;  // a callback flipped it back
+            Behaviour* b = AsBehaviour(go->components_[i].get());
+            if (!b || (b->IsDestroyPending() && active)) continue;
+            if (active) ActivateComponent(b);
+            else DeactivateComponent(b);
+        }
+    }
+}
+
 void World::PropagateActive(GameObject* go, bool active) {
     if (go->pendingBatch_) return;
     if (go->activeInHierarchy_ == active) return;
     if (active && !go->activeSelf_) return;
-    go->activeInHierarchy_ = active;
-    if (!active) routines_.StopAllOnObject(go);
-    for (size_t i = 0; i < go->components_.size(); ++i) {
-        if (go->activeInHierarchy_ != active) return;  // a callback flipped it back
-        Behaviour* b = AsBehaviour(go->components_[i].get());
-        if (!b || b->IsDestroyPending() && active) continue;
-        if (active) ActivateComponent(b);
-        else DeactivateComponent(b);
-    }
-    std::vector<Transform*> kids = go->transform_->children_;
-    for (Transform* t : kids) {
-        if (go->activeInHierarchy_ != active) return;
-        if (t->parent_ != go->transform_) continue;  // moved away by a callback
-        PropagateActive(t->gameObject(), active);
-    }
+    // The whole subtree changes state first, then its components hear of it in hierarchy
+    // order: a parent waking up finds its children already active (GetComponentInChildren).
+    std::vector<Ref<GameObject>> changed;
+    MarkActive(go, active, changed);
+    RunActivationCalls(changed, active);
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour* b) {
@@ -167,12 +192,11 @@ void World::DontDestroyOnLoad(GameObject* go) {
 void World::Destroy(Object* o) {
     if (!o || o->destroyPending_) return;
     if (auto* go = dynamic_cast<GameObject*>(o)) {
+        // Only the objects are marked: until the end of the frame their components stay
+        // reachable (GetComponent) for the code that runs after the call.
         std::vector<GameObject*> all;
         CollectPostOrder(go, all);
-        for (auto* g : all) {
-            g->destroyPending_ = true;
-            for (auto& c : g->components_) c->destroyPending_ = true;
-        }
+        for (auto* g : all) g->destroyPending_ = true;
     } else if (dynamic_cast<Transform*>(o)) {
         LogError("a transform cannot be destroyed on its own; destroy its object");
         return;
@@ -293,19 +317,21 @@ void World::BeginBatch() { ++batchDepth_; }
 
 void World::EndBatch(const std::vector<GameObject*>& roots) {
     if (batchDepth_ > 0) --batchDepth_;
-    std::vector<Ref<GameObject>> refs;
+    std::vector<GameObject*> all;
     for (auto* r : roots) {
-        std::vector<GameObject*> all;
+        all.clear();
         CollectPostOrder(r, all);
         for (auto* g : all) g->pendingBatch_ = false;
-        refs.emplace_back(r);
     }
-    for (auto& r : refs) {
-        GameObject* g = r.get();
-        if (!g || g->destroyPending_) continue;
+    // Every object of the batch is active before the first Awake runs (an Awake may look up a
+    // later object of the scene), then each object gets its calls in order.
+    std::vector<Ref<GameObject>> changed;
+    for (auto* g : roots) {
+        if (g->destroyPending_ || g->activeInHierarchy_ || !g->activeSelf_) continue;
         Transform* p = g->transform_->parent_;
-        if (g->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_)) PropagateActive(g, true);
+        if (!p || p->gameObject()->activeInHierarchy_) MarkActive(g, true, changed);
     }
+    RunActivationCalls(changed, true);
 }
 
 void World::DiscardBatch(const std::vector<GameObject*>& roots) {
@@ -321,7 +347,24 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent, bool kee
     BeginBatch();
     std::unordered_map<Object*, Object*> map;
     std::vector<std::pair<Component*, Component*>> pairs;
-    std::function<GameObject*(GameObject*, Transform*)> copyTree = [&](GameObject* src, Transform* into) {
+    // The source hierarchy is listed before anything is made, so a copy placed inside the
+    // original (under itself or a descendant) is never copied again.
+    struct Node {
+        GameObject* src;
+        int parent;  // index in `nodes`, -1 for the root
+    };
+    std::vector<Node> nodes;
+    std::function<void(GameObject*, int)> list = [&](GameObject* src, int parentIndex) {
+        int me = int(nodes.size());
+        nodes.push_back(Node{src, parentIndex});
+        for (auto* ch : src->transform_->children_) list(ch->gameObject(), me);
+    };
+    list(original, -1);
+    std::vector<GameObject*> made;
+    made.reserve(nodes.size());
+    for (const Node& n : nodes) {
+        GameObject* src = n.src;
+        Transform* into = n.parent < 0 ? parent : made[n.parent]->transform_;
         GameObject* dst = CreateObject(src->name_, into);
         dst->tag_ = src->tag_;
         dst->layer_ = src->layer_;
@@ -340,10 +383,9 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent, bool kee
             map[sc] = dc;
             pairs.emplace_back(sc, dc);
         }
-        for (auto* ch : src->transform_->children_) copyTree(ch->gameObject(), dst->transform_);
-        return dst;
-    };
-    GameObject* copy = copyTree(original, parent);
+        made.push_back(dst);
+    }
+    GameObject* copy = made[0];
     copy->name_ = original->name_ + "(Clone)";
     if (!parent || keepWorld) {
         copy->transform_->localPosition_ = original->transform_->position();
@@ -354,7 +396,9 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent, bool kee
             Vec3 wp = t->localPosition_;
             Quat wr = t->localRotation_;
             t->localPosition_ = Vec3(parent->worldToLocalMatrix() * Vec4(wp, 1.0f));
-            t->localRotation_ = glm::inverse(parent->rotation()) * wr;
+            t->localRotation_ = glm::normalize(glm::inverse(parent->rotation()) * wr);
+            Vec3 ps = parent->lossyScale(), ws = t->localScale_;
+            t->localScale_ = Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
         }
     }
     if (!parent && original->sceneHandle() == kTemplateScene) copy->scene_ = creationScene();
@@ -494,7 +538,7 @@ void World::RunStarts() {
             Behaviour* b = startBatch_[i];
             if (!b) continue;  // removed meanwhile
             b->startQueued_ = false;
-            if (b->started_ || !b->liveEnabled_ || b->IsDestroyPending()) continue;
+            if (b->started_ || !b->liveEnabled_ || b->IsDestroyPending() || b->owner_->destroyPending_) continue;
             b->started_ = true;
             b->Start();
         }

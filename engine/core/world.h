@@ -149,6 +149,8 @@ public:
 private:
     friend class SceneManager;
     void RunStarts();
+    void MarkActive(GameObject* go, bool active, std::vector<Ref<GameObject>>& changed);
+    void RunActivationCalls(const std::vector<Ref<GameObject>>& changed, bool active);
     void ActivateComponent(Behaviour* b);
     void DeactivateComponent(Behaviour* b);
     void RemoveNow(GameObject* go);
@@ -176,7 +178,6 @@ private:
     int creationScene_ = 0;
     bool inFrame_ = false;
     bool tearingDown_ = false;
-    World* previous_ = nullptr;
 };
 
 // Shorthands on the current world, as game code uses them.
