@@ -87,6 +87,9 @@ public:
     // Queues the outcome of the next load of `format`, ahead of the configuration. Calls queue
     // up: the first queued outcome serves the next load, the second the one after, and so on.
     void SetNextOutcome(AdFormat format, AdOutcome outcome);
+    void SetNextOutcome(AdFormat format, bool fill, double latencySeconds) {
+        SetNextOutcome(format, AdOutcome{fill, latencySeconds, "No fill"});
+    }
 
     //---- Player actions (window front end, headless runner, tests)
     // Grants the reward of the rewarded ad on show now. False when there is none, or it was granted.

@@ -91,7 +91,7 @@ TEST_F(SimulatedAdsTest, FormatEntryAppliesToUnitsWithoutTheirOwn) {
 TEST_F(SimulatedAdsTest, QueuedOutcomesServeTheNextLoadsOfTheirFormatInOrder) {
     // The ad unit manager walks its id list on failures: fail, fail, fill.
     ads.SetNextOutcome(AdFormat::Interstitial, AdOutcome::Fail(0.1, "first"));
-    ads.SetNextOutcome(AdFormat::Interstitial, AdOutcome::Fail(0.1, "second"));
+    ads.SetNextOutcome(AdFormat::Interstitial, false, 0.1);
     auto a = ads.CreateInterstitial("i1");
     auto b = ads.CreateInterstitial("i2");
     auto c = ads.CreateInterstitial("i3");
@@ -103,7 +103,7 @@ TEST_F(SimulatedAdsTest, QueuedOutcomesServeTheNextLoadsOfTheirFormatInOrder) {
     b->LoadAd({});
     c->LoadAd({});
     At(0.1);
-    EXPECT_EQ(notes.Take(), (Notes{"i1:failed:first", "i2:failed:second"}));
+    EXPECT_EQ(notes.Take(), (Notes{"i1:failed:first", "i2:failed:No fill"}));
     At(0.5);
     EXPECT_EQ(notes.Take(), (Notes{"b1:loaded", "i3:loaded"}));
 }
