@@ -11,7 +11,18 @@ Store& store() {
     static Store s;
     return s;
 }
+std::map<const TypeInfo*, AssetFactory>& factories() {
+    static std::map<const TypeInfo*, AssetFactory> f;
+    return f;
+}
 }  // namespace
+
+void AddAssetFactory(const TypeInfo* t, AssetFactory f) { factories()[t] = f; }
+
+AssetFactory FindAssetFactory(const TypeInfo* t) {
+    auto it = factories().find(t);
+    return it == factories().end() ? nullptr : it->second;
+}
 
 const TypeInfo* Asset::StaticType() {
     static const TypeInfo* t = [] {

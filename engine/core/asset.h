@@ -33,6 +33,13 @@ private:                                                                        
                                                                                                      \
 public:
 
+// Makes a fresh, unnamed asset of one registered type (the content loader creates assets by
+// type name through this).
+using AssetFactory = std::unique_ptr<Object> (*)();
+void AddAssetFactory(const TypeInfo* t, AssetFactory f);
+// The factory of an asset type; null for types that are not assets or cannot be made.
+AssetFactory FindAssetFactory(const TypeInfo* t);
+
 template <class C, class B, class Fill>
 const TypeInfo* RegisterAssetType(const char* name, Fill fill) {
     auto* t = new TypeInfo();
@@ -41,6 +48,9 @@ const TypeInfo* RegisterAssetType(const char* name, Fill fill) {
     TypeBuilder<C> b(*t);
     fill(b);
     AddType(t);
+    if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
+        AddAssetFactory(t, []() -> std::unique_ptr<Object> { return std::make_unique<C>(); });
+    }
     return t;
 }
 

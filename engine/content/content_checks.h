@@ -1,0 +1,60 @@
+// Content checks: per-type rules that only the game knows (a reference a component cannot do
+// without, a list a component indexes by another field). Game modules register them; the
+// checker runs each on every loaded component of that type or a type derived from it.
+//
+//   static const ContentCheckRegistration check("Level_Selection_Handler",
+//       [](const Component& c, ContentCheckContext& ctx) {
+//           ctx.RequireRefs({"backButton"});
+//           ctx.RequireListAtLeast("Objectives", ctx.IntField("levels"), "levels");
+//       });
+#pragma once
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/content/content_report.h"
+
+namespace tabby {
+
+class ContentCheckContext {
+public:
+    ContentCheckContext(const Component& c, ContentReport& report, std::string file, std::string place);
+
+    const Component& component() const { return component_; }
+    // Reports a problem with this component.
+    void Error(const std::string& message);
+
+    // A declared field as json (null when the type has no such field, with an error).
+    Json Field(const std::string& name);
+    int IntField(const std::string& name);
+    // An error for each named reference field that is empty.
+    void RequireRefs(std::initializer_list<const char*> fields);
+    // An error when list field `list` has fewer than `n` entries (`why` names what needs them).
+    void RequireListAtLeast(const std::string& list, int n, const std::string& why);
+
+private:
+    const Component& component_;
+    ContentReport& report_;
+    std::string file_;
+    std::string place_;
+};
+
+using ContentCheck = std::function<void(const Component&, ContentCheckContext&)>;
+
+// Adds a check for components of `typeName` (and types derived from it).
+void RegisterContentCheck(const std::string& typeName, ContentCheck fn);
+
+struct ContentCheckRegistration {
+    ContentCheckRegistration(const std::string& typeName, ContentCheck fn) {
+        RegisterContentCheck(typeName, std::move(fn));
+    }
+};
+
+// Runs every check that applies to `c`.
+void RunContentChecks(const Component& c, ContentReport& report, const std::string& file, const std::string& place);
+// Names of registered checks whose type is not known (a typo in a game module).
+std::vector<std::string> ChecksForUnknownTypes();
+
+}  // namespace tabby

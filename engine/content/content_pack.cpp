@@ -1,0 +1,241 @@
+#include "engine/content/content_pack.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/asset_loader.h"
+#include "engine/content/content_checks.h"
+#include "engine/content/content_json.h"
+#include "engine/content/prefab_templates.h"
+#include "engine/content/scene_file_builder.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+
+namespace tabby {
+
+namespace fs = std::filesystem;
+
+bool NormalizePackPath(const std::string& path, std::string& out) {
+    if (path.empty() || path.find('\0') != std::string::npos || path.find('\\') != std::string::npos) return false;
+    fs::path p = fs::path(path).lexically_normal();
+    if (p.is_absolute() || p.has_root_name() || p.empty()) return false;
+    auto first = p.begin();
+    if (first == p.end() || *first == "..") return false;
+    out = p.generic_string();
+    return !out.empty() && out != "." && out.back() != '/';
+}
+
+ContentPack::ContentPack() = default;
+ContentPack::~ContentPack() = default;
+
+bool ContentPack::Open(const fs::path& dir, ContentReport& report) {
+    dir_ = dir;
+    inMemory_ = false;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        report.Add(dir.string(), "", "content folder not found");
+        return false;
+    }
+    return ReadIndex(report);
+}
+
+bool ContentPack::OpenInMemory(std::map<std::string, std::string> files, ContentReport& report) {
+    inMemory_ = true;
+    memFiles_ = std::move(files);
+    return ReadIndex(report);
+}
+
+bool ContentPack::ReadText(const std::string& path, std::string& text, std::string& err) const {
+    if (inMemory_) {
+        auto it = memFiles_.find(path);
+        if (it == memFiles_.end()) {
+            err = "file not found";
+            return false;
+        }
+        text = it->second;
+        return true;
+    }
+    fs::path full = dir_ / path;
+    std::error_code ec;
+    if (!fs::is_regular_file(full, ec)) {
+        err = "file not found";
+        return false;
+    }
+    auto size = fs::file_size(full, ec);
+    if (ec || size > kMaxContentFileBytes) {
+        err = ec ? "cannot read the file" : "file is too large";
+        return false;
+    }
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        err = "cannot open the file";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+const Json* ContentPack::Document(const std::string& path, ContentReport& report, const std::string& fromFile,
+                                  const std::string& place) {
+    std::string norm;
+    if (!NormalizePackPath(path, norm)) {
+        report.Add(fromFile, place, "'" + path + "' is not a path inside the pack");
+        return nullptr;
+    }
+    auto it = docs_.find(norm);
+    if (it == docs_.end()) {
+        Doc d;
+        std::string text, err;
+        if (!ReadText(norm, text, err)) d.error = err;
+        else if (!ParseContentJson(text, d.json, err)) d.error = err;
+        else d.ok = true;
+        it = docs_.emplace(norm, std::move(d)).first;
+    }
+    if (!it->second.ok) {
+        if (it->second.error == "file not found" && !fromFile.empty())
+            report.Add(fromFile, place, "file " + norm + " not found");
+        else
+            report.Add(norm, "", it->second.error);
+        return nullptr;
+    }
+    return &it->second.json;
+}
+
+bool ContentPack::ReadIndex(ContentReport& report) {
+    scenes_.clear();
+    assetFiles_.clear();
+    const std::string file = kIndexFile;
+    const Json* doc = Document(file, report);
+    if (!doc) return false;
+    size_t before = report.size();
+    if (!doc->is_object() || !doc->contains("scenes") || !(*doc)["scenes"].is_object()) {
+        report.Add(file, "", "expected {\"scenes\": {\"0\": \"scenes/menu.json\", ...}}");
+        return false;
+    }
+    for (auto it = doc->begin(); it != doc->end(); ++it)
+        if (it.key() != "scenes" && it.key() != "assets") report.Add(file, "", "unknown key \"" + it.key() + "\"");
+    for (auto it = (*doc)["scenes"].begin(); it != (*doc)["scenes"].end(); ++it) {
+        const std::string& key = it.key();
+        std::string place = "scenes." + key;
+        int number = -1;
+        auto r = std::from_chars(key.data(), key.data() + key.size(), number);
+        if (r.ec != std::errc() || r.ptr != key.data() + key.size() || number < 0) {
+            report.Add(file, place, "a scene number is a whole number from 0");
+            continue;
+        }
+        SceneIndexEntry e;
+        e.number = number;
+        const Json& v = it.value();
+        std::string path;
+        if (v.is_string()) {
+            path = v.get<std::string>();
+        } else if (v.is_object() && v.contains("file") && v["file"].is_string()) {
+            path = v["file"].get<std::string>();
+            if (v.contains("name")) {
+                if (v["name"].is_string()) e.name = v["name"].get<std::string>();
+                else report.Add(file, place, "name: expected a text");
+            }
+        } else {
+            report.Add(file, place, "expected a file name or {\"file\": ..., \"name\": ...}");
+            continue;
+        }
+        if (!NormalizePackPath(path, e.file)) {
+            report.Add(file, place, "'" + path + "' is not a path inside the pack");
+            continue;
+        }
+        if (e.name.empty()) e.name = fs::path(e.file).stem().string();
+        scenes_.push_back(std::move(e));
+    }
+    if (doc->contains("assets")) {
+        const Json& a = (*doc)["assets"];
+        if (!a.is_array()) report.Add(file, "assets", "expected a list of asset files");
+        else
+            for (size_t i = 0; i < a.size(); ++i) {
+                std::string norm;
+                if (!a[i].is_string() || !NormalizePackPath(a[i].get<std::string>(), norm))
+                    report.Add(file, "assets[" + std::to_string(i) + "]", "expected a file name inside the pack");
+                else
+                    assetFiles_.push_back(norm);
+            }
+    }
+    return report.size() == before;
+}
+
+const SceneIndexEntry* ContentPack::FindScene(int number) const {
+    for (auto& e : scenes_)
+        if (e.number == number) return &e;
+    return nullptr;
+}
+
+bool ContentPack::LoadAssets(ContentReport& report) {
+    if (assetsLoaded_ == 0) {
+        AssetLoader loader(*this);
+        assetsLoaded_ = loader.Load(report) ? 1 : -1;
+    }
+    return assetsLoaded_ == 1;
+}
+
+bool ContentPack::BuildSceneFile(const std::string& file, World& world, ContentReport& report) {
+    SceneFileBuilder b(*this, world, report);
+    std::vector<GameObject*> roots;
+    b.BuildFile(file, nullptr, roots);
+    b.Finish();
+    return b.ok();
+}
+
+bool ContentPack::BuildScene(int number, World& world, ContentReport& report) {
+    const SceneIndexEntry* e = FindScene(number);
+    if (!e) {
+        report.Add(kIndexFile, "", "there is no scene " + std::to_string(number));
+        return false;
+    }
+    return BuildSceneFile(e->file, world, report);
+}
+
+GameObject* ContentPack::PrefabTemplate(const std::string& file, World& world, ContentReport& report) {
+    std::string norm;
+    if (!NormalizePackPath(file, norm)) {
+        report.Add("", "", "'" + file + "' is not a path inside the pack");
+        return nullptr;
+    }
+    return world.GetSystem<PrefabTemplates>()->Get(*this, norm, world, report);
+}
+
+void ContentPack::RegisterScenes(World& world) {
+    for (auto& e : scenes_) {
+        int n = e.number;
+        world.scenes().Register(n, e.name, [this, n](World& w) {
+            ContentReport r;
+            bool ok = BuildScene(n, w, r);
+            for (auto& err : r.errors()) LogError("content: " + err.ToString());
+            return ok;
+        });
+    }
+}
+
+void ContentPack::Check(ContentReport& report) {
+    LoadAssets(report);
+    for (auto& e : scenes_) {
+        World scratch;
+        std::vector<MadeComponent> made;
+        scratch.BeginBatch();
+        {
+            SceneFileBuilder b(*this, scratch, report, &made);
+            std::vector<GameObject*> roots;
+            b.BuildFile(e.file, nullptr, roots);
+            b.Finish();
+        }
+        // Templates made for references were built with their own builders: check them too.
+        if (auto* t = scratch.FindSystem<PrefabTemplates>()) t->CollectMade(made);
+        for (auto& m : made) RunContentChecks(*m.component, report, m.file, m.place);
+        scratch.DiscardBatch(scratch.RootsOfScene(scratch.creationScene()));
+    }
+    for (auto& name : ChecksForUnknownTypes())
+        report.Add("", "", "a content check is registered for " + name + ", which is not a known type");
+}
+
+}  // namespace tabby

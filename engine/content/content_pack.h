@@ -1,0 +1,99 @@
+// ContentPack: a folder of content files (see FORMAT.md): the scene index `scenes.json`, scene
+// and prefab files, and asset descriptions. Files are read and parsed once and kept; scenes are
+// instantiated from the parsed files whenever they load.
+//
+//   ContentPack pack;
+//   ContentReport report;
+//   if (!pack.Open("content", report) || (pack.Check(report), !report.ok())) { print report; exit }
+//   pack.LoadAssets(report);
+//   pack.RegisterScenes(world);      // scene n loads through world.scenes().LoadScene(n)
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/content_report.h"
+#include "engine/core/reflect.h"
+
+namespace tabby {
+
+class World;
+class GameObject;
+
+struct SceneIndexEntry {
+    int number = 0;
+    std::string name;
+    std::string file;  // relative to the pack folder
+};
+
+class ContentPack {
+public:
+    ContentPack();
+    ~ContentPack();
+    ContentPack(const ContentPack&) = delete;
+    ContentPack& operator=(const ContentPack&) = delete;
+
+    static constexpr const char* kIndexFile = "scenes.json";
+
+    // Reads the index of the pack in `dir`. False (with errors) when the folder or its index is
+    // missing or unusable; scene and asset files are read when first used.
+    bool Open(const std::filesystem::path& dir, ContentReport& report);
+    // A pack made of files held in memory (tests, the fuzz target): path -> text. The index is
+    // the file "scenes.json" among them.
+    bool OpenInMemory(std::map<std::string, std::string> files, ContentReport& report);
+
+    const std::vector<SceneIndexEntry>& scenes() const { return scenes_; }
+    const SceneIndexEntry* FindScene(int number) const;
+    const std::vector<std::string>& assetFiles() const { return assetFiles_; }
+
+    // The parsed file at `path` (relative, inside the pack), or null with an error reported
+    // against `fromFile`/`place` when it is missing, outside the pack or malformed.
+    const Json* Document(const std::string& path, ContentReport& report, const std::string& fromFile = "",
+                         const std::string& place = "");
+
+    // Creates every described asset in the asset store, once (later calls return the first
+    // result). All or nothing: with any error, none is added.
+    bool LoadAssets(ContentReport& report);
+
+    // Makes scene `number` in `world` (call inside an open batch; SceneManager's builders do).
+    // Nothing is kept of a scene with errors: the caller discards the batch.
+    bool BuildScene(int number, World& world, ContentReport& report);
+    // Builds from a scene file directly.
+    bool BuildSceneFile(const std::string& file, World& world, ContentReport& report);
+    // The template object of a prefab file in `world` (made once per world; never active,
+    // never found by the world's finds), for Instantiate. Null with errors.
+    GameObject* PrefabTemplate(const std::string& file, World& world, ContentReport& report);
+
+    // Registers a builder for every scene of the index. A scene that fails logs its errors and
+    // does not load. The pack must outlive the world's use of it.
+    void RegisterScenes(World& world);
+
+    // Reports every content error of the pack: index, assets, every scene built in a scratch
+    // world (no component is activated) and the registered content checks.
+    void Check(ContentReport& report);
+
+private:
+    bool ReadIndex(ContentReport& report);
+    bool ReadText(const std::string& path, std::string& text, std::string& err) const;
+
+    std::filesystem::path dir_;
+    bool inMemory_ = false;
+    std::map<std::string, std::string> memFiles_;
+    struct Doc {
+        bool ok = false;
+        std::string error;
+        Json json;
+    };
+    std::map<std::string, Doc> docs_;
+    std::vector<SceneIndexEntry> scenes_;
+    std::vector<std::string> assetFiles_;
+    int assetsLoaded_ = 0;  // 0 not yet, 1 loaded, -1 failed
+};
+
+// A relative path inside a pack, normalised ("a/./b" -> "a/b"); false for absolute paths and
+// paths that climb out of the pack.
+bool NormalizePackPath(const std::string& path, std::string& out);
+
+}  // namespace tabby
