@@ -1,0 +1,13 @@
+#include "game/services/ads/show_bigbanner.h"
+
+#include "engine/time/clock.h"
+#include "game/services/ads/zelk_ads_manager.h"
+
+namespace tabby::game {
+
+void show_bigbanner::OnEnable() {
+    Time::setTimeScale(1);
+    ZelkAdsManager::HideLargeBanner();
+}
+
+}  // namespace tabby::game
