@@ -23,7 +23,7 @@ public:                                                                         
     using tabby_self = Type;                                                                         \
     static const ::tabby::TypeInfo* StaticType() {                                                   \
         static const ::tabby::TypeInfo* t = ::tabby::RegisterAssetType<Type, Base>(                  \
-            #Type, [](::tabby::TypeBuilder<Type>& tabby_b) { (void)tabby_b; __VA_ARGS__ });          \
+            #Type, [](::tabby::TypeBuilder<Type>& tabby_b) { (void)tabby_b; TABBY_PP_GROUPS(__VA_ARGS__) }); \
         return t;                                                                                    \
     }                                                                                                \
     const ::tabby::TypeInfo* GetType() const override { return StaticType(); }                      \

@@ -566,9 +566,13 @@ const TypeInfo* RegisterType(const char* name, Fill fill) {
 
 #define TABBY_FIELD_ONE(f) tabby_b.Field(#f, &tabby_self::f);
 #define TABBY_METHOD_ONE(m) tabby_b.Method(#m, &tabby_self::m);
-// Lists of declared fields and bindable methods (up to 64 each; split with FIELDS2 for more).
+// Lists of declared fields and bindable methods (up to 64 names each; more groups for more).
 #define FIELDS(...) TABBY_PP_FOR_EACH(TABBY_FIELD_ONE, __VA_ARGS__)
 #define METHODS(...) TABBY_PP_FOR_EACH(TABBY_METHOD_ONE, __VA_ARGS__)
+// The groups of a declaration, written with or without commas between them:
+// FIELDS(a, b), METHODS(m)  or  FIELDS(a, b) METHODS(m).
+#define TABBY_PP_GROUP(g) g
+#define TABBY_PP_GROUPS(...) TABBY_PP_FOR_EACH(TABBY_PP_GROUP, __VA_ARGS__)
 
 // Declares a component type derived from Base with its fields and methods (any number of
 // FIELDS(...) and METHODS(...) groups). Use inside the class body.
@@ -577,7 +581,7 @@ public:                                                                         
     using tabby_self = Type;                                                                         \
     static const ::tabby::TypeInfo* StaticType() {                                                   \
         static const ::tabby::TypeInfo* t = ::tabby::RegisterType<Type, Base>(                       \
-            #Type, [](::tabby::TypeBuilder<Type>& tabby_b) { (void)tabby_b; __VA_ARGS__ });          \
+            #Type, [](::tabby::TypeBuilder<Type>& tabby_b) { (void)tabby_b; TABBY_PP_GROUPS(__VA_ARGS__) }); \
         return t;                                                                                    \
     }                                                                                                \
     const ::tabby::TypeInfo* GetType() const override { return StaticType(); }                      \
@@ -599,7 +603,7 @@ public:
             i.name = #Type;                                                                          \
             ::tabby::StructBuilder<Type> tabby_b(i);                                                 \
             (void)tabby_b;                                                                           \
-            __VA_ARGS__                                                                              \
+            TABBY_PP_GROUPS(__VA_ARGS__)                                                             \
             return i;                                                                                \
         }();                                                                                         \
         return info;                                                                                 \
