@@ -1,0 +1,260 @@
+// Loading scene and prefab files: values through reflection, references by path, prefabs with
+// overrides, action lists, assets, and errors that name the file and place and load nothing.
+#include <gtest/gtest.h>
+
+#include "engine/content/content_checks.h"
+#include "engine/content/content_pack.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "fixture_types.h"
+
+namespace tabby {
+namespace {
+
+using test::Gadget;
+using Files = std::map<std::string, std::string>;
+
+const char* kIndex = R"({ "scenes": {"0": "a.json", "1": {"file": "b.json", "name": "Second"}},
+                         "assets": ["assets.json"] })";
+
+const char* kAssets = R"({"assets": [
+    {"type": "TestSprite", "name": "coin", "fields": {"texture": "coin_tex", "pixelsPerUnit": 50}},
+    {"type": "TestTexture", "name": "coin_tex", "fields": {"path": "coin.png"}}
+]})";
+
+const char* kCoinPrefab = R"({"objects": [{
+    "name": "Coin", "tag": "Pickup",
+    "components": [{"type": "Gadget", "fields": {"count": 1, "target": "Coin/Sparkle"}}],
+    "children": [{"name": "Sparkle", "components": [{"type": "Gadget", "fields": {"label": "sparkle"}}]}]
+}]})";
+
+const char* kSceneA = R"(// the main fixture scene
+{ "objects": [
+  { "name": "Root", "layer": 5, "position": [1, 2, 3], "scale": [2, 2, 2],
+    "components": [{"type": "Gadget", "fields": {
+        "count": 7, "speed": 2.5, "on": true, "label": "hello", "offset": [1, 0, -1], "tint": "#ff000080",
+        "levels": [1, 2, 3], "target": "Root/Panel/#1", "buddy": "Other", "icon": "coin",
+        "spawn": {"prefab": "coin.json"},
+        "onFire": [{"target": "Other", "method": "Gadget.Add", "arg": 5},
+                   {"target": "Other", "method": "Gadget.Say", "arg": "hi"},
+                   {"target": "Root/Panel", "method": "SetActive", "arg": false}]
+    }}],
+    "children": [
+      { "name": "Panel", "children": [{"name": "A"}, {"name": "B", "active": false}] },
+      { "prefab": "coin.json", "name": "Coin 1", "position": [5, 0, 0],
+        "overrides": [{"path": "", "set": {"Gadget": {"count": 10}}},
+                      {"path": "Sparkle", "active": false, "set": {"Gadget": {"buddy": "Other"}}}] }
+    ] },
+  { "name": "Other", "components": [{"type": "Gadget", "enabled": false}] }
+] })";
+
+Files BaseFiles() {
+    return {{"scenes.json", kIndex}, {"assets.json", kAssets}, {"coin.json", kCoinPrefab}, {"a.json", kSceneA},
+            {"b.json", R"({"objects": [{"name": "B"}]})"}};
+}
+
+class ContentLoader : public ::testing::Test {
+protected:
+    void SetUp() override { Assets::Clear(); }
+    void TearDown() override { Assets::Clear(); }
+    bool Open(const Files& files) { return pack.OpenInMemory(files, report); }
+    ContentPack pack;
+    ContentReport report;
+};
+
+TEST_F(ContentLoader, LoadsValuesReferencesPrefabsAndActions) {
+    ASSERT_TRUE(Open(BaseFiles())) << report.ToString();
+    ASSERT_TRUE(pack.LoadAssets(report)) << report.ToString();
+    World w;
+    pack.RegisterScenes(w);
+    ASSERT_TRUE(w.scenes().LoadSceneNow(0)) << report.ToString();
+    GameObject* root = w.Find("Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->layer(), 5);
+    EXPECT_EQ(root->transform()->localPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(root->transform()->localScale(), Vec3(2, 2, 2));
+    auto* g = root->GetComponent<Gadget>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->count, 7);
+    EXPECT_FLOAT_EQ(g->speed, 2.5f);
+    EXPECT_TRUE(g->on);
+    EXPECT_EQ(g->label, "hello");
+    EXPECT_EQ(g->offset, Vec3(1, 0, -1));
+    EXPECT_NEAR(g->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(g->levels, (std::vector<int>{1, 2, 3}));
+    ASSERT_TRUE(g->target);
+    EXPECT_EQ(g->target->name(), "B");
+    EXPECT_FALSE(g->target->activeSelf());
+    GameObject* other = w.Find("Other");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(g->buddy.get(), other->GetComponent<Gadget>());
+    EXPECT_FALSE(other->GetComponent<Gadget>()->enabled());
+    ASSERT_TRUE(g->icon);
+    ASSERT_TRUE(g->icon->texture);
+    EXPECT_EQ(g->icon->texture->path, "coin.png");
+
+    // The placed prefab: its own values, then the placement's overrides.
+    GameObject* coin = w.Find("Root/Coin 1");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->tag(), "Pickup");
+    EXPECT_EQ(coin->transform()->localPosition(), Vec3(5, 0, 0));
+    auto* cg = coin->GetComponent<Gadget>();
+    EXPECT_EQ(cg->count, 10);
+    ASSERT_TRUE(cg->target);  // the prefab's own path, resolved inside its instance
+    EXPECT_EQ(cg->target->transform()->parent(), coin->transform());
+    EXPECT_FALSE(cg->target->activeSelf());
+    EXPECT_EQ(cg->target->GetComponent<Gadget>()->label, "sparkle");
+    EXPECT_EQ(cg->target->GetComponent<Gadget>()->buddy.get(), other->GetComponent<Gadget>());
+
+    // The prefab template is hidden and inert; Instantiate copies it with its inner references.
+    ASSERT_TRUE(g->spawn);
+    EXPECT_EQ(g->spawn->GetComponent<Gadget>()->awakes, 0);
+    EXPECT_EQ(w.FindObjectsOfType<Gadget>(true).size(), 4u);
+    GameObject* copy = w.Instantiate(g->spawn.get());
+    auto* copyG = copy->GetComponent<Gadget>();
+    EXPECT_EQ(copyG->awakes, 1);
+    EXPECT_EQ(copyG->target->transform()->parent(), copy->transform());
+
+    // Action lists call by component type and method with their fixed argument.
+    g->Fire();
+    auto* og = other->GetComponent<Gadget>();
+    EXPECT_EQ(og->calls, (std::vector<std::string>{"Add 5", "Say hi"}));
+    EXPECT_FALSE(w.Find("Root")->transform()->Find("Panel")->gameObject()->activeSelf());
+}
+
+TEST_F(ContentLoader, CreationOrderAndActiveFlags) {
+    ASSERT_TRUE(Open(BaseFiles()));
+    ASSERT_TRUE(pack.LoadAssets(report));
+    World w;
+    pack.RegisterScenes(w);
+    ASSERT_TRUE(w.scenes().LoadSceneNow(1));
+    EXPECT_EQ(w.scenes().GetActiveScene().name, "Second");
+    ASSERT_TRUE(w.scenes().LoadSceneNow(0));
+    EXPECT_EQ(w.Find("B"), nullptr);  // scene 1 unloaded
+    // Awake ran once for every active instance; the inactive Sparkle's not at all.
+    for (auto* g : w.FindObjectsOfType<Gadget>(true))
+        EXPECT_EQ(g->awakes, g->gameObject()->activeInHierarchy() ? 1 : 0) << g->gameObject()->name();
+}
+
+struct BadCase {
+    const char* what;
+    const char* file;
+    const char* text;
+    const char* expected;  // part of the error text
+};
+
+const std::string kDeep = "{\"objects\": " + std::string(300, '[') + std::string(300, ']') + "}";
+
+class ContentErrors : public ContentLoader, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(ContentErrors, ReportFileAndPlaceAndLoadNothing) {
+    Files files = BaseFiles();
+    files[GetParam().file] = GetParam().text;
+    Open(files);
+    pack.Check(report);
+    ASSERT_FALSE(report.ok()) << GetParam().what;
+    EXPECT_TRUE(report.Contains(GetParam().expected)) << GetParam().what << "\n" << report.ToString();
+
+    // The game side: the scene does not load, not even in part, and the world carries on.
+    World w;
+    pack.RegisterScenes(w);
+    LogCapture logs;
+    int before = int(w.objectCount());
+    EXPECT_FALSE(w.scenes().LoadSceneNow(0));
+    EXPECT_EQ(int(w.objectCount()), before);
+    EXPECT_TRUE(logs.contains("content: "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentErrors,
+    ::testing::Values(
+        BadCase{"malformed", "a.json", "{\"objects\": [ {\"name\": \"X\" ]}", "a.json: parse error at line 1"},
+        BadCase{"missing scene file", "scenes.json", R"({"scenes": {"0": "nope.json"}})", "nope.json: file not found"},
+        BadCase{"unknown component", "a.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
+                "a.json: X Nope: unknown component type Nope"},
+        BadCase{"unknown field", "a.json",
+                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"cuont": 1}}]}]})",
+                "a.json: X Gadget: unknown field cuont of Gadget"},
+        BadCase{"wrong value type", "a.json",
+                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"count": "7"}}]}]})",
+                "a.json: X Gadget.count: expected a number"},
+        BadCase{"dangling reference", "a.json",
+                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"target": "X/Nope"}}]}]})",
+                "a.json: X Gadget.target: dangling reference 'X/Nope'"},
+        BadCase{"child index out of range", "a.json",
+                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"target": "X/#3"}}]}]})",
+                "has no child #3"},
+        BadCase{"component missing on target", "a.json",
+                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"buddy": "Y"}}]}, {"name": "Y"}]})",
+                "'Y' has no Gadget"},
+        BadCase{"unknown method", "a.json",
+                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"onFire": [{"target": "X", "method": "Gadget.Nope"}]}}]}]})",
+                "Gadget has no bindable method Nope"},
+        BadCase{"wrong argument kind", "a.json",
+                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"onFire": [{"target": "X", "method": "Gadget.Add", "arg": "x"}]}}]}]})",
+                "argument of Add has the wrong kind"},
+        BadCase{"unknown object key", "a.json", R"({"objects": [{"name": "X", "postion": [1, 2, 3]}]})",
+                "a.json: X: unknown key \"postion\""},
+        BadCase{"bad position", "a.json", R"({"objects": [{"name": "X", "position": [1, 2]}]})",
+                "X: position: expected a list of 3 numbers"},
+        BadCase{"error inside a prefab", "coin.json",
+                R"({"objects": [{"name": "Coin", "components": [{"type": "Gadget", "fields": {"speed": true}}]}]})",
+                "coin.json: Coin (placed at a.json: Root/Coin 1) Gadget.speed: expected a number"},
+        BadCase{"prefab placing itself", "coin.json", R"({"objects": [{"name": "Coin", "children": [{"prefab": "coin.json"}]}]})",
+                "places itself"},
+        BadCase{"override of a missing child", "a.json",
+                R"({"objects": [{"prefab": "coin.json", "overrides": [{"path": "Nope", "active": false}]}]})",
+                "path 'Nope': 'Coin' has no child named 'Nope'"},
+        BadCase{"path outside the pack", "a.json", R"({"objects": [{"prefab": "../secret.json"}]})",
+                "is not a path inside the pack"},
+        BadCase{"unknown asset", "a.json",
+                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"icon": "nope"}}]}]})",
+                "no asset 'nope' of type TestSprite"},
+        BadCase{"too deep", "a.json", kDeep.c_str(),
+                "nesting deeper than"}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        for (auto& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST_F(ContentLoader, BadAssetsAddNothing) {
+    Files files = BaseFiles();
+    files["assets.json"] = R"({"assets": [
+        {"type": "TestTexture", "name": "ok_tex"},
+        {"type": "TestSprite", "name": "s", "fields": {"texture": "missing_tex"}},
+        {"type": "NoSuchAsset", "name": "x"}]})";
+    ASSERT_TRUE(Open(files));
+    EXPECT_FALSE(pack.LoadAssets(report));
+    EXPECT_TRUE(report.Contains("assets.json: s (TestSprite).texture: no asset 'missing_tex'")) << report.ToString();
+    EXPECT_TRUE(report.Contains("unknown asset type NoSuchAsset"));
+    EXPECT_EQ(Assets::Find<test::TestTexture>("ok_tex"), nullptr);
+}
+
+TEST_F(ContentLoader, MissingFolderAndIndexErrors) {
+    EXPECT_FALSE(pack.Open("/nonexistent/tabby-pack", report));
+    EXPECT_TRUE(report.Contains("content folder not found"));
+    ContentReport r2;
+    ContentPack p2;
+    EXPECT_FALSE(p2.OpenInMemory({{"scenes.json", R"({"scenes": {"x": "a.json", "2": 5}})"}}, r2));
+    EXPECT_TRUE(r2.Contains("scenes.json: scenes.x: a scene number is a whole number"));
+    EXPECT_TRUE(r2.Contains("scenes.json: scenes.2: expected a file name"));
+}
+
+TEST_F(ContentLoader, ChecksRegisteredPerTypeRun) {
+    static const ContentCheckRegistration reg("Gadget", [](const Component&, ContentCheckContext& ctx) {
+        ctx.RequireRefs({"buddy"});
+        ctx.RequireListAtLeast("Objectives", ctx.IntField("count"), "count");
+    });
+    Files files = BaseFiles();
+    files["a.json"] = R"({"objects": [{"name": "Page", "components": [{"type": "Gadget", "fields": {"count": 3, "Objectives": ["a", "b"]}}]}]})";
+    ASSERT_TRUE(Open(files));
+    pack.Check(report);
+    EXPECT_TRUE(report.Contains("a.json: Page Gadget: required reference buddy is empty")) << report.ToString();
+    EXPECT_TRUE(report.Contains("a.json: Page Gadget: Objectives has 2 entries but count needs 3"));
+}
+
+}  // namespace
+}  // namespace tabby
