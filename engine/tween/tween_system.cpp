@@ -1,0 +1,628 @@
+#include "engine/tween/tween_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+
+namespace tabby {
+
+namespace {
+
+constexpr double kEpsilon = 1e-7;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Live systems by serial, so a handle never reaches a system of a world that is gone.
+struct Registry {
+    uint32_t next = 1;
+    std::vector<std::pair<uint32_t, TweenSystem*>> live;
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+int EffectiveLoops(const TweenSlot& s) {
+    if (s.loops == 0) return 1;
+    if (s.duration <= 0 && s.loops < 0) return 1;  // a zero-length loop cannot repeat forever
+    return s.loops;
+}
+
+struct LoopPos {
+    int64_t loop;
+    double local;
+};
+
+// Which loop time t of a slot's run falls in, and where in that loop.
+LoopPos Locate(const TweenSlot& s, double t) {
+    int loops = EffectiveLoops(s);
+    if (s.duration <= 0) return {loops > 0 ? loops - 1 : 0, 0};
+    double d = s.duration;
+    int64_t loop = int64_t(std::floor(t / d + kEpsilon));
+    double local = t - double(loop) * d;
+    if (local < 0) local = 0;
+    if (loops > 0 && loop >= loops) {
+        loop = loops - 1;
+        local = d;
+    }
+    return {loop, local};
+}
+
+// Loop boundaries passed between prev and t (the end of a finite run counts as one).
+int64_t LoopsPassed(const TweenSlot& s, double t) {
+    if (s.duration <= 0) return EffectiveLoops(s);
+    int64_t n = int64_t(std::floor(t / s.duration + kEpsilon));
+    int loops = EffectiveLoops(s);
+    if (loops > 0 && n > loops) n = loops;
+    return n;
+}
+
+}  // namespace
+
+//---------------------------------------------------------------------------------------------
+// Life of the system.
+
+TweenSystem::TweenSystem() : TweenSystem(*World::Current()) {}
+
+TweenSystem::TweenSystem(World& world) : world_(&world) {
+    auto& r = registry();
+    serial_ = r.next++;
+    r.live.push_back({serial_, this});
+    shakeState_ ^= serial_ * 2654435761u;
+    if (!shakeState_) shakeState_ = 1;
+}
+
+TweenSystem::~TweenSystem() {
+    auto& live = registry().live;
+    live.erase(std::remove_if(live.begin(), live.end(), [this](auto& p) { return p.second == this; }), live.end());
+}
+
+TweenSystem* TweenSystem::Of(World* world) {
+    if (!world) return nullptr;
+    if (auto* s = world->FindSystem<TweenSystem>()) return s;
+    return world->AddSystem(std::make_unique<TweenSystem>(*world));
+}
+
+TweenSystem* TweenSystem::Current(const char* caller) {
+    World* w = World::Current();
+    if (!w) {
+        LogError(std::string(caller) + ": no world is running, the animation is not made");
+        return nullptr;
+    }
+    return Of(w);
+}
+
+TweenSystem* TweenSystem::For(const Object* o, const char* caller) {
+    World* w = nullptr;
+    if (auto* go = dynamic_cast<const GameObject*>(o))
+        w = go->world();
+    else if (auto* c = dynamic_cast<const Component*>(o))
+        w = c->gameObject() ? c->gameObject()->world() : nullptr;
+    return w ? Of(w) : Current(caller);
+}
+
+TweenSystem* TweenSystem::FromSerial(uint32_t serial) {
+    if (!serial) return nullptr;
+    for (auto& p : registry().live)
+        if (p.first == serial) return p.second;
+    return nullptr;
+}
+
+//---------------------------------------------------------------------------------------------
+// Slots.
+
+uint32_t TweenSystem::Allocate() {
+    uint32_t i;
+    if (!freeList_.empty()) {
+        i = freeList_.back();
+        freeList_.pop_back();
+    } else {
+        i = uint32_t(slots_.size());
+        slots_.emplace_back();
+        extras_.emplace_back();
+    }
+    TweenSlot& s = slots_[i];
+    uint32_t gen = s.generation;
+    s = TweenSlot{};
+    s.generation = gen;
+    s.alive = true;
+    s.createdFrame = world_->clock().frameCount;
+    return i;
+}
+
+void TweenSystem::Release(uint32_t index) {
+    TweenSlot& s = slots_[index];
+    if (!s.alive) return;
+    s.alive = false;
+    s.generation++;
+    pendingFree_.push_back(index);
+    if (s.isSequence)
+        for (auto& e : extras_[index].entries)
+            if (e.child != kNoTweenSlot) Release(e.child);
+}
+
+// Clears ended slots for reuse. Deferred to the end of a pass so that a callback running from
+// a slot never sees its own storage cleared or reused.
+void TweenSystem::FlushFree() {
+    if (busy_ > 0) return;
+    for (uint32_t i : pendingFree_) {
+        TweenExtra& x = extras_[i];
+        x.onStart = nullptr;
+        x.onUpdate = nullptr;
+        x.onStepComplete = nullptr;
+        x.onComplete = nullptr;
+        x.getter = nullptr;
+        x.setter = nullptr;
+        x.entries.clear();
+        x.path.clear();
+        slots_[i].guard.reset();
+        slots_[i].target = nullptr;
+        freeList_.push_back(i);
+    }
+    pendingFree_.clear();
+}
+
+TweenSlot* TweenSystem::Resolve(uint32_t index, uint32_t generation) {
+    if (index >= slots_.size()) return nullptr;
+    TweenSlot& s = slots_[index];
+    return (s.alive && s.generation == generation) ? &s : nullptr;
+}
+
+bool TweenSystem::Alive(uint32_t index, uint32_t generation) const {
+    return slots_[index].alive && slots_[index].generation == generation;
+}
+
+Tween TweenSystem::Make(const TweenTargetOps* ops, Object* target, const void* key, float duration,
+                        const float to[4]) {
+    uint32_t i = Allocate();
+    TweenSlot& s = slots_[i];
+    s.ops = ops;
+    s.duration = std::isfinite(duration) && duration > 0 ? duration : 0;
+    if (to)
+        for (int k = 0; k < 4; ++k) s.to[k] = to[k];
+    s.target = target;
+    s.key = key;
+    if (target) {
+        s.guard.reset(target);
+        s.guarded = true;
+    }
+    active_.push_back({i, s.generation});
+    return Tween(serial_, i, s.generation);
+}
+
+Sequence TweenSystem::MakeSequence() {
+    uint32_t i = Allocate();
+    TweenSlot& s = slots_[i];
+    s.isSequence = true;
+    s.ease = Ease::Linear;
+    active_.push_back({i, s.generation});
+    return Sequence(serial_, i, s.generation);
+}
+
+bool TweenSystem::AddToSequence(uint32_t seq, SequenceEntry entry, const Tween& child) {
+    TweenSlot& s = slots_[seq];
+    if (s.started) {
+        LogError("Sequence: cannot add to a sequence that has already started");
+        return false;
+    }
+    if (!entry.isCallback && entry.op != SequenceOp::Interval) {
+        if (child.system_ != serial_) {
+            LogError("Sequence: the tween is gone or belongs to another world");
+            return false;
+        }
+        TweenSlot* c = Resolve(child.index_, child.generation_);
+        if (!c) {
+            LogError("Sequence: the tween is gone or belongs to another world");
+            return false;
+        }
+        if (child.index_ == seq || c->sequenced || c->started) {
+            LogError("Sequence: a tween can join one sequence, before it starts");
+            return false;
+        }
+        c->sequenced = true;
+        c->parent = seq;
+        c->elapsedDelay = 0;
+        entry.child = child.index_;
+    }
+    extras_[seq].entries.push_back(std::move(entry));
+    return true;
+}
+
+//---------------------------------------------------------------------------------------------
+// The frame pass.
+
+void TweenSystem::OnLateFrame() {
+    const Clock& c = world_->clock();
+    ++busy_;
+    // New tweens made by callbacks join the end of the list and are seen in this pass (with no
+    // time to play yet, as they were made in this frame).
+    for (size_t i = 0; i < active_.size(); ++i) {
+        ActiveRef r = active_[i];
+        if (!Alive(r.index, r.generation)) continue;
+        const TweenSlot& s = slots_[r.index];
+        if (s.sequenced) continue;
+        double dt = s.realTime ? c.unscaledDeltaTime : c.deltaTime;
+        if (s.createdFrame == c.frameCount) dt = 0;
+        Step(r.index, dt);
+    }
+    --busy_;
+    active_.erase(std::remove_if(active_.begin(), active_.end(),
+                                 [this](const ActiveRef& r) {
+                                     return !Alive(r.index, r.generation) || slots_[r.index].sequenced;
+                                 }),
+                  active_.end());
+    FlushFree();
+}
+
+double TweenSystem::FullDuration(const TweenSlot& s) const {
+    int loops = EffectiveLoops(s);
+    if (loops < 0) return kInfinity;
+    return double(s.duration) * loops;
+}
+
+void TweenSystem::Step(uint32_t index, double dt) {
+    TweenSlot* s = &slots_[index];
+    const uint32_t gen = s->generation;
+    if (s->paused) return;
+    if (s->guarded && !s->guard) {  // the target is gone: end without touching it
+        Release(index);
+        return;
+    }
+    if (!s->started) {
+        s->elapsedDelay += float(dt);
+        if (s->elapsedDelay + kEpsilon < s->delay) return;
+        dt = std::max(0.0, double(s->elapsedDelay) - s->delay);
+        StartUp(index);
+        s->started = true;
+        if (auto& fn = extras_[index].onStart) fn();
+        if (!Alive(index, gen)) return;
+        s = &slots_[index];
+    }
+    double full = FullDuration(*s);
+    double prev = s->position;
+    double next = std::min(prev + dt, full);
+    if (!s->rendered || next != prev) {
+        if (!Render(index, prev, next)) return;
+        s = &slots_[index];
+        s->position = next;
+        if (auto& fn = extras_[index].onUpdate) fn();
+        if (!Alive(index, gen)) return;
+        s = &slots_[index];
+    }
+    if (s->position >= full) Finish(index);
+}
+
+void TweenSystem::StartUp(uint32_t index) {
+    TweenSlot& s = slots_[index];
+    if (s.isSequence) {
+        Layout(index);
+        return;
+    }
+    TweenExtra& x = extras_[index];
+    if (s.ops && s.ops->read && (!s.guarded || s.guard)) {
+        float cur[4] = {0, 0, 0, 0};
+        s.ops->read(s, x, cur);
+        for (int k = 0; k < 4; ++k) s.from[k] = cur[k];
+    }
+    for (int k = 0; k < 4; ++k) s.change[k] = s.to[k] - s.from[k];
+    if (s.ops && s.ops->prepare) s.ops->prepare(s, x);
+}
+
+void TweenSystem::Layout(uint32_t index) {
+    TweenSlot& s = slots_[index];
+    if (s.laidOut) return;
+    double cursor = 0, lastStart = 0;
+    for (auto& e : extras_[index].entries) {
+        double at = e.op == SequenceOp::Insert ? e.at : (e.op == SequenceOp::Join ? lastStart : cursor);
+        if (e.op == SequenceOp::Interval) {
+            cursor += std::max(0.0f, e.at);
+            continue;
+        }
+        if (e.isCallback) {
+            e.start = at;
+            cursor = std::max(cursor, at);
+            continue;
+        }
+        TweenSlot& c = slots_[e.child];
+        if (c.isSequence) Layout(e.child);
+        if (c.loops < 0) c.loops = 1;  // inside a timeline a tween plays its loops once through
+        e.start = at + std::max(0.0f, c.delay);
+        c.seqStart = e.start;
+        lastStart = e.start;
+        cursor = std::max(cursor, e.start + FullDuration(c));
+    }
+    s.duration = float(cursor);
+    s.laidOut = true;
+}
+
+void TweenSystem::Finish(uint32_t index) {
+    auto fn = std::move(extras_[index].onComplete);
+    extras_[index].onComplete = nullptr;
+    Release(index);
+    if (fn) fn();
+}
+
+//---------------------------------------------------------------------------------------------
+// Drawing a slot at a time of its run.
+
+bool TweenSystem::Render(uint32_t index, double prev, double t) {
+    return slots_[index].isSequence ? RenderSequence(index, prev, t) : RenderTween(index, prev, t);
+}
+
+bool TweenSystem::RenderTween(uint32_t index, double prev, double t) {
+    TweenSlot& s = slots_[index];
+    bool first = !s.rendered;
+    s.rendered = true;
+    if (s.ops && s.ops->write && (!s.guarded || s.guard)) {
+        LoopPos p = Locate(s, t);
+        float u = s.duration > 0 ? float(p.local / s.duration) : 1.0f;
+        bool back = s.loopType == LoopType::Yoyo && (p.loop & 1);
+        float k = EvaluateEase(s.ease, back ? 1 - u : u);
+        if (s.loopType == LoopType::Incremental) k += float(p.loop);
+        float v[4];
+        TweenExtra& x = extras_[index];
+        if (s.ops->sample) {
+            s.ops->sample(s, x, k, v);
+        } else {
+            for (int i = 0; i < 4; ++i) v[i] = s.from[i] + s.change[i] * k;
+        }
+        s.ops->write(s, x, v);
+    }
+    return FireStepCompletes(index, first ? -1 : prev, t);
+}
+
+bool TweenSystem::FireStepCompletes(uint32_t index, double prev, double t) {
+    TweenSlot& s = slots_[index];
+    if (t <= prev) return true;
+    int64_t before = prev < 0 ? 0 : LoopsPassed(s, prev);
+    int64_t after = LoopsPassed(s, t);
+    if (after <= before) return true;
+    const uint32_t gen = s.generation;
+    auto& fn = extras_[index].onStepComplete;
+    if (!fn) return true;
+    for (int64_t n = before; n < after && n < before + 1000; ++n) {
+        fn();
+        if (!Alive(index, gen)) return false;
+    }
+    return true;
+}
+
+bool TweenSystem::RenderSequence(uint32_t index, double prev, double t) {
+    TweenSlot* s = &slots_[index];
+    const uint32_t gen = s->generation;
+    bool first = !s->rendered;
+    s->rendered = true;
+    const double d = s->duration;
+    const Ease ease = s->ease;
+    const bool yoyo = s->loopType == LoopType::Yoyo;
+    // Loop-local time mapped to the timeline (yoyo loops run it backwards).
+    auto mapped = [&](int64_t loop, double local) {
+        double x = (yoyo && (loop & 1)) ? d - local : local;
+        if (ease != Ease::Linear && d > 0) x = d * EvaluateEase(ease, float(x / d));
+        return x;
+    };
+    if (d <= 0) {
+        if (first && !MoveTimeline(index, -1, 0)) return false;
+        return FireStepCompletes(index, first ? -1 : prev, t);
+    }
+    LoopPos a = Locate(*s, prev), b = Locate(*s, t);
+    if (first) a = {0, 0};
+    double from = first ? -1 : mapped(a.loop, a.local);
+    if (a.loop == b.loop) {
+        if (!MoveTimeline(index, from, mapped(b.loop, b.local))) return false;
+    } else {
+        if (!MoveTimeline(index, from, mapped(a.loop, d))) return false;
+        int64_t startLoop = a.loop + 1;
+        if (b.loop - startLoop > 1000) startLoop = b.loop - 1;  // a huge step: skip whole loops
+        for (int64_t k = startLoop; k <= b.loop; ++k) {
+            double end = k == b.loop ? mapped(b.loop, b.local) : mapped(k, d);
+            if (yoyo) {
+                if (!MoveTimeline(index, mapped(k, 0), end)) return false;
+            } else {
+                if (!Rewind(index) || !MoveTimeline(index, -1, end)) return false;
+            }
+        }
+    }
+    if (!Alive(index, gen)) return false;
+    return FireStepCompletes(index, first ? -1 : prev, t);
+}
+
+// Moves the playhead of sequence `index` from a to b (a = -1: from before its start), drawing
+// the children it reaches and calling the callbacks it passes.
+bool TweenSystem::MoveTimeline(uint32_t index, double a, double b) {
+    const uint32_t gen = slots_[index].generation;
+    auto& entries = extras_[index].entries;
+    const size_t n = entries.size();
+    const bool forward = b >= a;
+    for (size_t j = 0; j < n; ++j) {
+        const SequenceEntry& e = entries[forward ? j : n - 1 - j];
+        if (e.op == SequenceOp::Interval) continue;
+        if (e.isCallback) {
+            bool passed = forward ? (a < e.start && e.start <= b + kEpsilon) : (b - kEpsilon <= e.start && e.start < a);
+            if (passed && e.fn) {
+                e.fn();
+                if (!Alive(index, gen)) return false;
+            }
+            continue;
+        }
+        TweenSlot& c = slots_[e.child];
+        if (!c.alive) continue;
+        const uint32_t cgen = c.generation;
+        double full = FullDuration(c);
+        double target = std::clamp(b - e.start, 0.0, full);
+        if (b + kEpsilon >= e.start + full) target = full;
+        if (!c.started) {
+            if (!forward || b + kEpsilon < e.start) continue;  // not reached yet
+            StartUp(e.child);
+            c.started = true;
+            c.position = 0;
+            if (auto& fn = extras_[e.child].onStart) fn();
+            if (!Alive(index, gen)) return false;
+            if (!Alive(e.child, cgen)) continue;
+        } else if (target == c.position && c.rendered) {
+            continue;
+        }
+        TweenSlot& cc = slots_[e.child];
+        if (!Render(e.child, cc.position, target)) {
+            if (!Alive(index, gen)) return false;
+            continue;
+        }
+        if (!Alive(index, gen)) return false;
+        TweenSlot& c2 = slots_[e.child];
+        c2.position = target;
+        if (target < full) {
+            c2.doneFired = false;
+        } else if (forward && !c2.doneFired) {
+            c2.doneFired = true;
+            if (auto& fn = extras_[e.child].onComplete) fn();
+            if (!Alive(index, gen)) return false;
+        }
+    }
+    return true;
+}
+
+// Puts every started child of a sequence back at its start, last child first.
+bool TweenSystem::Rewind(uint32_t index) {
+    const uint32_t gen = slots_[index].generation;
+    auto& entries = extras_[index].entries;
+    for (size_t j = entries.size(); j-- > 0;) {
+        const SequenceEntry& e = entries[j];
+        if (e.isCallback || e.op == SequenceOp::Interval) continue;
+        TweenSlot& c = slots_[e.child];
+        if (!c.alive || !c.started) continue;
+        if (c.isSequence) {
+            if (!Rewind(e.child)) return false;
+            slots_[e.child].rendered = false;
+        } else if (c.position != 0) {
+            if (!RenderTween(e.child, c.position, 0)) return false;
+        }
+        if (!Alive(index, gen)) return false;
+        slots_[e.child].position = 0;
+        slots_[e.child].doneFired = false;
+    }
+    return true;
+}
+
+//---------------------------------------------------------------------------------------------
+// Control.
+
+void TweenSystem::Kill(uint32_t index) {
+    TweenSlot& s = slots_[index];
+    if (!s.alive) return;
+    if (s.sequenced) {
+        LogError("Tween: a tween inside a sequence is controlled by its sequence");
+        return;
+    }
+    Release(index);
+    FlushFree();
+}
+
+void TweenSystem::Complete(uint32_t index) {
+    TweenSlot* s = &slots_[index];
+    if (!s->alive) return;
+    if (s->sequenced) {
+        LogError("Tween: a tween inside a sequence is controlled by its sequence");
+        return;
+    }
+    const uint32_t gen = s->generation;
+    ++busy_;
+    if (!s->started) {
+        StartUp(index);
+        s->started = true;
+        if (auto& fn = extras_[index].onStart) fn();
+    }
+    if (Alive(index, gen)) {
+        s = &slots_[index];
+        if (EffectiveLoops(*s) < 0) {
+            // Forever: end after the loop being played.
+            LoopPos p = Locate(*s, s->position);
+            s->loops = int(std::min<int64_t>(p.loop + 1, std::numeric_limits<int>::max()));
+        }
+        double full = FullDuration(*s);
+        if (Render(index, s->position, full) && Alive(index, gen)) {
+            slots_[index].position = full;
+            Finish(index);
+        }
+    }
+    --busy_;
+    FlushFree();
+}
+
+void TweenSystem::KillAll() {
+    for (auto& r : active_)
+        if (Alive(r.index, r.generation) && !slots_[r.index].sequenced) Release(r.index);
+    FlushFree();
+}
+
+const void* TweenSystem::KeyOf(const Object* o) {
+    if (!o) return nullptr;
+    if (auto* c = dynamic_cast<const Component*>(o)) {
+        static const TypeInfo* rectType = nullptr;
+        if (!rectType) rectType = FindType("RectTransform");
+        const TypeInfo* t = c->GetType();
+        if (t->IsA(Transform::StaticType()) || (rectType && t->IsA(rectType))) return c->gameObject();
+    }
+    return o;
+}
+
+bool TweenSystem::Matches(uint32_t index, const void* key) const {
+    const TweenSlot& s = slots_[index];
+    if (!s.alive) return false;
+    if (s.key == key) return true;
+    if (s.isSequence)
+        for (auto& e : extras_[index].entries)
+            if (e.child != kNoTweenSlot && Matches(e.child, key)) return true;
+    return false;
+}
+
+int TweenSystem::KillTweensOf(const Object* target, bool complete) {
+    const void* key = KeyOf(target);
+    if (!key) return 0;
+    // Completing runs callbacks that may start new tweens; work from a list of the matches.
+    std::vector<ActiveRef> matches;
+    for (auto& r : active_)
+        if (Alive(r.index, r.generation) && !slots_[r.index].sequenced && Matches(r.index, key)) matches.push_back(r);
+    int n = 0;
+    for (auto& r : matches) {
+        if (!Alive(r.index, r.generation)) continue;
+        ++n;
+        if (complete) {
+            Complete(r.index);
+        } else {
+            Release(r.index);
+        }
+    }
+    FlushFree();
+    return n;
+}
+
+int TweenSystem::CountTweensOf(const Object* target) const {
+    const void* key = KeyOf(target);
+    if (!key) return 0;
+    int n = 0;
+    for (auto& r : active_)
+        if (Alive(r.index, r.generation) && !slots_[r.index].sequenced && Matches(r.index, key)) ++n;
+    return n;
+}
+
+size_t TweenSystem::ActiveCount() const {
+    size_t n = 0;
+    for (auto& r : active_)
+        if (Alive(r.index, r.generation) && !slots_[r.index].sequenced) ++n;
+    return n;
+}
+
+float TweenSystem::ShakeRandom(float lo, float hi) {
+    // xorshift32
+    uint32_t x = shakeState_;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    shakeState_ = x;
+    float u = float(x) / 4294967295.0f;
+    return lo + (hi - lo) * u;
+}
+
+}  // namespace tabby

@@ -1,0 +1,188 @@
+// TweenSystem: the world system that keeps and advances every tween, sequence and delayed call
+// of a world, in step 8 of the frame (after routines, before LateUpdate).
+//
+// Storage: slots in two stable arrays (hot timing/value data and cold callbacks); ended slots
+// are recycled, so a steady state of running tweens allocates nothing per frame. A slot is
+// freed at the end of the pass in which it ended, so callbacks may kill or start tweens freely.
+//
+// Targets: each kind of target (position, scale, alpha, a float through getter and setter ...)
+// is a TweenTargetOps table that reads the start value and writes the animated one. A target
+// is held by Ref: once it is destroyed, its tweens end without touching it and without
+// callbacks. Tweens of a Transform or a RectTransform are keyed by their game object, so
+// KillTweensOf(transform), KillTweensOf(rectTransform) and KillTweensOf(gameObject) stop the
+// same animations (as both transforms are one placement of the object).
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+
+namespace tabby {
+
+struct TweenExtra;
+
+// Reads and writes one kind of target. Values are up to four floats.
+struct TweenTargetOps {
+    // Current value of the target (the start value, read when the tween starts).
+    void (*read)(TweenSlot& s, TweenExtra& x, float out[4]) = nullptr;
+    // Writes an animated value.
+    void (*write)(TweenSlot& s, TweenExtra& x, const float v[4]) = nullptr;
+    // Optional: runs after the start value is read (sets up `change` or a path).
+    void (*prepare)(TweenSlot& s, TweenExtra& x) = nullptr;
+    // Optional: the value at eased progress k (replaces from + change x k).
+    void (*sample)(TweenSlot& s, TweenExtra& x, float k, float out[4]) = nullptr;
+};
+
+constexpr uint32_t kNoTweenSlot = 0xffffffffu;
+
+// The hot part of a slot: timing and values.
+struct TweenSlot {
+    uint32_t generation = 1;
+    bool alive = false;
+    bool started = false;     // delay over, start values read, OnStart called
+    bool sequenced = false;   // driven by a parent sequence
+    bool paused = false;
+    bool realTime = false;
+    bool isSequence = false;
+    bool laidOut = false;     // a sequence's timeline is fixed
+    bool rendered = false;    // drawn at least once in its current run
+    bool doneFired = false;   // (in a sequence) OnComplete called since it last left its end
+    Ease ease = kDefaultEase;
+    LoopType loopType = LoopType::Restart;
+    RotateMode rotateMode = RotateMode::Fast;
+    uint8_t axisMask = 0xf;   // which value components are written
+    int loops = 1;
+    float duration = 0;
+    float delay = 0;
+    float elapsedDelay = 0;
+    double position = 0;      // seconds played since the delay ended (over all loops)
+    int64_t createdFrame = -1;
+    float from[4] = {0, 0, 0, 0};
+    float to[4] = {0, 0, 0, 0};
+    float change[4] = {0, 0, 0, 0};
+    float aux[4] = {0, 0, 0, 0};  // per-kind data (start rotation, shake strength)
+    Object* target = nullptr;     // valid while guard lives
+    const void* key = nullptr;    // what KillTweensOf matches
+    Ref<Object> guard;
+    bool guarded = false;
+    uint32_t parent = kNoTweenSlot;
+    double seqStart = 0;          // placement on the parent's timeline
+    const TweenTargetOps* ops = nullptr;
+};
+
+enum class SequenceOp { Append, Join, Insert, Interval, Callback };
+
+struct SequenceEntry {
+    SequenceOp op = SequenceOp::Append;
+    float at = 0;               // Insert time, interval length
+    uint32_t child = kNoTweenSlot;
+    std::function<void()> fn;   // a callback entry
+    double start = 0;           // laid-out time on the timeline
+    bool isCallback = false;
+};
+
+// The cold part of a slot: callbacks and per-kind containers.
+struct TweenExtra {
+    std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
+    std::function<float()> getter;
+    std::function<void(float)> setter;
+    std::string property;
+    std::vector<SequenceEntry> entries;
+    std::vector<Vec3> path;     // shake offsets
+    int vibrato = 10;
+    float randomness = 90;
+    bool snapping = false;
+    bool fadeOut = true;
+};
+
+class TweenSystem : public WorldSystem {
+public:
+    TweenSystem();  // for World::GetSystem: binds to the current world
+    explicit TweenSystem(World& world);
+    ~TweenSystem() override;
+
+    // The system of `world`, made on first use (null for a null world).
+    static TweenSystem* Of(World* world);
+    // The system of World::Current(), or null (with an error line) when no world runs.
+    static TweenSystem* Current(const char* caller);
+    // The system of the world `o` lives in (a component's or game object's), else Current().
+    static TweenSystem* For(const Object* o, const char* caller);
+    // The live system a handle names, or null.
+    static TweenSystem* FromSerial(uint32_t serial);
+
+    void OnLateFrame() override;
+
+    //--- Making animations (used by the Tween... functions).
+    // A tween of `duration` seconds towards `to` on a target read and written by `ops`.
+    Tween Make(const TweenTargetOps* ops, Object* target, const void* key, float duration, const float to[4]);
+    Sequence MakeSequence();
+    TweenSlot* Resolve(uint32_t index, uint32_t generation);
+    TweenExtra& Extra(uint32_t index) { return extras_[index]; }
+    // The slot and extras a handle of this system names, or null.
+    TweenSlot* SlotOf(const Tween& t) { return t.system_ == serial_ ? Resolve(t.index_, t.generation_) : nullptr; }
+    TweenExtra* ExtraOf(const Tween& t) { return SlotOf(t) ? &extras_[t.index_] : nullptr; }
+
+    //--- Control.
+    int KillTweensOf(const Object* target, bool complete);
+    int CountTweensOf(const Object* target) const;
+    void KillAll();
+    void Kill(uint32_t index);
+    void Complete(uint32_t index);
+    bool AddToSequence(uint32_t seq, SequenceEntry entry, const Tween& child);
+    // Top-level animations that exist (running, waiting or paused).
+    size_t ActiveCount() const;
+    // Capacity of the slot store (for checking that slots are recycled).
+    size_t SlotCount() const { return slots_.size(); }
+
+    // The key KillTweensOf matches for an object (a transform's game object, else itself).
+    static const void* KeyOf(const Object* o);
+    // The generator of shakes (kept apart from the game's Random so effects do not change
+    // the game's draws). Seeded per system; tests may reseed.
+    float ShakeRandom(float lo, float hi);
+    void SeedShake(uint32_t seed) { shakeState_ = seed ? seed : 1; }
+
+    uint32_t serial() const { return serial_; }
+    World& world() const { return *world_; }
+
+private:
+    struct ActiveRef {
+        uint32_t index;
+        uint32_t generation;
+    };
+    uint32_t Allocate();
+    void Release(uint32_t index);
+    void FlushFree();
+    void Step(uint32_t index, double dt);
+    void StartUp(uint32_t index);
+    void Layout(uint32_t index);
+    void Finish(uint32_t index);
+    // Draws slot `index` at time t of its own timeline (from prev). False when it ended.
+    bool Render(uint32_t index, double prev, double t);
+    bool RenderTween(uint32_t index, double prev, double t);
+    bool RenderSequence(uint32_t index, double prev, double t);
+    bool MoveTimeline(uint32_t index, double a, double b);
+    bool Rewind(uint32_t index);
+    bool FireStepCompletes(uint32_t index, double prev, double t);
+    bool Alive(uint32_t index, uint32_t generation) const;
+    double FullDuration(const TweenSlot& s) const;
+    bool Matches(uint32_t index, const void* key) const;
+
+    World* world_;
+    uint32_t serial_;
+    std::deque<TweenSlot> slots_;
+    std::deque<TweenExtra> extras_;
+    std::vector<uint32_t> freeList_;
+    std::vector<uint32_t> pendingFree_;
+    std::vector<ActiveRef> active_;
+    int busy_ = 0;
+    uint32_t shakeState_ = 0x9e3779b9u;
+};
+
+}  // namespace tabby
