@@ -105,6 +105,23 @@ bool ArgAs(const ActionArg& a, Object*& out) {
 }
 void ReportBadArg(const std::string& method) { LogError("bound call " + method + ": argument of the wrong kind"); }
 
+bool ArgFits(ArgKind kind, const ActionArg& a) {
+    int i = 0;
+    float f = 0;
+    bool b = false;
+    std::string s;
+    Object* o = nullptr;
+    switch (kind) {
+        case ArgKind::None: return true;
+        case ArgKind::Int: return ArgAs(a, i);
+        case ArgKind::Float: return ArgAs(a, f);
+        case ArgKind::Bool: return ArgAs(a, b);
+        case ArgKind::String: return ArgAs(a, s);
+        case ArgKind::Object: return ArgAs(a, o);
+    }
+    return false;
+}
+
 }  // namespace detail
 
 bool InvokeMethod(Object* target, const std::string& method, const ActionArg& arg) {
@@ -115,6 +132,11 @@ bool InvokeMethod(Object* target, const std::string& method, const ActionArg& ar
     const MethodInfo* m = target->GetType()->FindMethod(method);
     if (!m) {
         LogError("bound call: " + target->GetType()->name + " has no method " + method);
+        return false;
+    }
+    // Checked here so that a call with the wrong kind of argument reports false.
+    if (!detail::ArgFits(m->arg, arg)) {
+        detail::ReportBadArg(method);
         return false;
     }
     m->invoke(target, arg);

@@ -403,6 +403,8 @@ bool ArgAs(const ActionArg& a, bool& out);
 bool ArgAs(const ActionArg& a, std::string& out);
 bool ArgAs(const ActionArg& a, Object*& out);
 void ReportBadArg(const std::string& method);
+// Whether `a` can be handed to a method taking an argument of `kind`.
+bool ArgFits(ArgKind kind, const ActionArg& a);
 
 template <class A> struct ArgKindOf;
 template <> struct ArgKindOf<int> { static constexpr ArgKind v = ArgKind::Int; };

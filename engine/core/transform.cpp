@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -184,13 +185,17 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int i) {
-    if (!parent_) return;
+    if (!parent_) {
+        // A root moves among the roots of its scene.
+        if (World* w = gameObject()->world()) w->SetRootSiblingIndex(gameObject(), i);
+        return;
+    }
     auto& v = parent_->children_;
     v.erase(std::find(v.begin(), v.end(), this));
     i = std::clamp(i, 0, int(v.size()));
     v.insert(v.begin() + i, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? int(parent_->children_.size()) : 0); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
 }  // namespace tabby

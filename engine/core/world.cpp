@@ -431,6 +431,22 @@ std::vector<GameObject*> World::RootsOfScene(int sceneHandle) const {
     return out;
 }
 
+void World::SetRootSiblingIndex(GameObject* root, int index) {
+    auto it = std::find(roots_.begin(), roots_.end(), root);
+    if (it == roots_.end()) return;
+    size_t at = size_t(it - roots_.begin());
+    roots_.erase(it);
+    std::vector<size_t> same;  // places of the other roots of its scene
+    for (size_t k = 0; k < roots_.size(); ++k)
+        if (roots_[k]->scene_ == root->scene_) same.push_back(k);
+    if (!same.empty()) {
+        int n = int(same.size());
+        int i = std::clamp(index, 0, n);
+        at = i < n ? same[size_t(i)] : same.back() + 1;
+    }
+    roots_.insert(roots_.begin() + long(at), root);
+}
+
 namespace {
 template <class Fn>
 bool Walk(GameObject* go, bool includeInactive, Fn& fn) {

@@ -92,6 +92,8 @@ public:
     // Roots in order: loaded scenes in load order, then persistent objects.
     const std::vector<GameObject*>& roots() const { return roots_; }
     std::vector<GameObject*> RootsOfScene(int sceneHandle) const;
+    // Moves a root to place `index` (clamped) among the roots of its scene.
+    void SetRootSiblingIndex(GameObject* root, int index);
     size_t objectCount() const { return objects_.size(); }
 
     //--- Frame loop.
