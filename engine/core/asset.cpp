@@ -57,4 +57,9 @@ std::vector<Object*> Assets::AllOfType(const TypeInfo* t) {
 
 void Assets::Clear() { store().byType.clear(); }
 
+// Registered at start-up so FindType("Asset") works before any asset type is declared.
+namespace {
+[[maybe_unused]] const TypeInfo* const kAssetType = Asset::StaticType();
+}  // namespace
+
 }  // namespace tabby

@@ -83,4 +83,10 @@ bool Behaviour::IsInvoking() const {
     return owner_ && owner_->world() && owner_->world()->delayedCalls().AnyPendingFor(this);
 }
 
+// Registered at start-up so FindType finds the base types before any component is declared.
+namespace {
+[[maybe_unused]] const TypeInfo* const kComponentType = Component::StaticType();
+[[maybe_unused]] const TypeInfo* const kBehaviourType = Behaviour::StaticType();
+}  // namespace
+
 }  // namespace tabby

@@ -96,4 +96,9 @@ const TypeInfo* GameObject::StaticType() {
     return t;
 }
 
+// Registered at start-up so FindType("GameObject") works before any object exists.
+namespace {
+[[maybe_unused]] const TypeInfo* const kGameObjectType = GameObject::StaticType();
+}  // namespace
+
 }  // namespace tabby

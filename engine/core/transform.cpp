@@ -198,4 +198,9 @@ void Transform::SetSiblingIndex(int i) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
+// Registered at start-up so FindType("Transform") works before any object exists.
+namespace {
+[[maybe_unused]] const TypeInfo* const kTransformType = Transform::StaticType();
+}  // namespace
+
 }  // namespace tabby
