@@ -1,0 +1,224 @@
+#include "engine/backend/front_end.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <vector>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "engine/backend/font_atlas.h"
+#include "engine/backend/scene_renderer.h"
+#include "engine/backend/texture_cache.h"
+#include "engine/backend/ui_renderer.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/device/device.h"
+#include "engine/input/input_system.h"
+#include "engine/render/screen.h"
+#include "engine/services/simulated_ad_service.h"
+
+namespace tabby {
+
+namespace {
+KeyCode MapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return KeyCode(int(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        default: return KeyCode::None;
+    }
+}
+}  // namespace
+
+struct FrontEnd::Impl {
+    FrontEndOptions opt;
+    SDL_Window* window = nullptr;
+    SDL_GLContext gl = nullptr;
+    std::unique_ptr<gl::TextureCache> textures;
+    std::unique_ptr<gl::FontAtlas> font;
+    std::unique_ptr<gl::SceneRenderer> scene;
+    std::unique_ptr<gl::UiRenderer> ui;
+    int width = 0, height = 0;
+    bool lookDrag = false;
+    Rect adClose{};
+
+    ~Impl() {
+        ui.reset();
+        scene.reset();
+        font.reset();
+        textures.reset();
+        if (gl) SDL_GL_DeleteContext(gl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void Resize(int w, int h) {
+        width = w;
+        height = h;
+        Screen::SetResolution(w, h, opt.fullscreen);
+    }
+
+    Vec2 ToScreen(int x, int y) const { return {float(x), float(height - y)}; }
+
+    void UpdateStick(InputSystem* in) {
+        const Uint8* k = SDL_GetKeyboardState(nullptr);
+        Vec2 v{0, 0};
+        if (k[SDL_SCANCODE_W] || k[SDL_SCANCODE_UP]) v.y += 1;
+        if (k[SDL_SCANCODE_S] || k[SDL_SCANCODE_DOWN]) v.y -= 1;
+        if (k[SDL_SCANCODE_D] || k[SDL_SCANCODE_RIGHT]) v.x += 1;
+        if (k[SDL_SCANCODE_A] || k[SDL_SCANCODE_LEFT]) v.x -= 1;
+        if (v.x != 0 || v.y != 0) in->SetStick(glm::length(v) > 1 ? glm::normalize(v) : v);
+        else if (in->stickHeld()) in->ReleaseStick();
+    }
+
+    // Returns false when the window was closed.
+    bool PumpEvents(World& world, SimulatedAdService* ads, bool adOnShow) {
+        InputSystem* in = world.GetSystem<InputSystem>();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: return false;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(e.window.data1, e.window.data2);
+                    break;
+                case SDL_KEYDOWN:
+                    if (!e.key.repeat && !adOnShow) in->InjectKeyDown(MapKey(e.key.keysym.sym));
+                    break;
+                case SDL_KEYUP:
+                    if (!adOnShow) in->InjectKeyUp(MapKey(e.key.keysym.sym));
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (adOnShow) break;
+                    in->InjectPointerMove(ToScreen(e.motion.x, e.motion.y));
+                    if (lookDrag) {
+                        in->InjectAxis("Mouse X", float(e.motion.xrel));
+                        in->InjectAxis("Mouse Y", float(-e.motion.yrel));
+                    }
+                    break;
+                case SDL_MOUSEBUTTONDOWN: {
+                    Vec2 p = ToScreen(e.button.x, e.button.y);
+                    if (adOnShow) {
+                        if (ads && adClose.Contains(p)) ads->Close();
+                        break;
+                    }
+                    if (e.button.button == SDL_BUTTON_RIGHT) lookDrag = true;
+                    else in->InjectPointerDown(p);
+                    break;
+                }
+                case SDL_MOUSEBUTTONUP: {
+                    if (adOnShow) break;
+                    if (e.button.button == SDL_BUTTON_RIGHT) lookDrag = false;
+                    else in->InjectPointerUp(ToScreen(e.button.x, e.button.y));
+                    break;
+                }
+                default: break;
+            }
+        }
+        if (!adOnShow) UpdateStick(in);
+        return true;
+    }
+};
+
+FrontEnd::FrontEnd() : impl_(std::make_unique<Impl>()) {}
+FrontEnd::~FrontEnd() = default;
+
+bool FrontEnd::Open(const FrontEndOptions& o, std::string& error) {
+    impl_->opt = o;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a display: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    impl_->window = SDL_CreateWindow("Tabby Town", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    if (!impl_->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    impl_->gl = SDL_GL_CreateContext(impl_->window);
+    if (!impl_->gl) {
+        error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+    int w = o.width, h = o.height;
+    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    impl_->Resize(w, h);
+    impl_->textures = std::make_unique<gl::TextureCache>(o.contentDir);
+    impl_->font = std::make_unique<gl::FontAtlas>();
+    impl_->font->Load(o.fontPath);
+    impl_->scene = std::make_unique<gl::SceneRenderer>(*impl_->textures);
+    impl_->ui = std::make_unique<gl::UiRenderer>(*impl_->textures, *impl_->font);
+    if (!impl_->scene->Init() || !impl_->ui->Init()) {
+        error = "cannot build the drawing shaders";
+        return false;
+    }
+    return true;
+}
+
+bool FrontEnd::SaveScreenshot(const std::string& path) {
+    int w = impl_->width, h = impl_->height;
+    std::vector<unsigned char> px(size_t(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    stbi_flip_vertically_on_write(1);
+    if (!stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4)) {
+        LogError("cannot write screenshot " + path);
+        return false;
+    }
+    Log("screenshot written to " + path);
+    return true;
+}
+
+int FrontEnd::Run(World& world, SimulatedAdService* ads, const std::function<void(double)>& perFrame) {
+    Impl& m = *impl_;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    int frame = 0;
+    ShownAd shown;
+    while (true) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = m.opt.fixedFrameSeconds > 0 ? m.opt.fixedFrameSeconds : double(now - last) / double(freq);
+        last = now;
+        bool adOnShow = ads && ads->GetShownAd(shown);
+        if (!m.PumpEvents(world, ads, adOnShow)) break;
+        if (perFrame) perFrame(dt);
+        // A full-screen ad holds the game's frames, as the phone suspends the game under it.
+        if (!adOnShow) world.Step(dt);
+        if (Device::quitRequested()) break;
+        m.scene->Draw(world, m.width, m.height);
+        m.ui->Draw(world, m.width, m.height);
+        m.adClose = m.ui->DrawAds(ads, m.width, m.height);
+        ++frame;
+        if (!m.opt.screenshotPath.empty() && frame == m.opt.frames) SaveScreenshot(m.opt.screenshotPath);
+        SDL_GL_SwapWindow(m.window);
+        if (m.opt.frames > 0 && frame >= m.opt.frames) break;
+    }
+    return 0;
+}
+
+}  // namespace tabby

@@ -1,0 +1,45 @@
+// FrontEnd: the game in a desktop window. Opens an SDL2 window with an OpenGL 3.3 core
+// context, runs the world's frames on the real clock (vsync), feeds it mouse, touch and key
+// input (WASD/arrows drive the movement stick, a right-button drag the look axes, Escape is
+// the back key), draws the scene, the interface and the simulated ads, and can write a PNG of
+// the window after a number of frames. A full-screen ad suspends the game's frames while it
+// shows, as on phones.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tabby {
+
+class World;
+class SimulatedAdService;
+
+struct FrontEndOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string contentDir = "content";
+    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string screenshotPath;  // written after `frames` frames when set
+    int frames = -1;             // stop after this many frames (-1: until the player quits)
+    double fixedFrameSeconds = 0;  // > 0: step the world by this much per frame (repeatable shots)
+};
+
+class FrontEnd {
+public:
+    FrontEnd();
+    ~FrontEnd();
+    // Opens the window; false with a message in `error` when no display can be opened.
+    bool Open(const FrontEndOptions& options, std::string& error);
+    // Runs until the player quits, the game quits, or the frame limit; returns the exit status.
+    int Run(World& world, SimulatedAdService* ads, const std::function<void(double now)>& perFrame = {});
+    // Writes the current back buffer as a PNG; false (with an error line) on failure.
+    bool SaveScreenshot(const std::string& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tabby

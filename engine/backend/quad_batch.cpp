@@ -1,0 +1,96 @@
+#include "engine/backend/quad_batch.h"
+
+#include <epoxy/gl.h>
+
+namespace tabby::gl {
+
+namespace {
+const char* kVs = R"(#version 330 core
+layout(location=0) in vec2 pos; layout(location=1) in vec2 uv; layout(location=2) in vec4 col;
+uniform vec2 screen; out vec2 vUv; out vec4 vCol;
+void main(){ gl_Position = vec4(pos / screen * 2.0 - 1.0, 0.0, 1.0); vUv = uv; vCol = col; })";
+const char* kFs = R"(#version 330 core
+in vec2 vUv; in vec4 vCol; uniform sampler2D tex; out vec4 frag;
+void main(){ frag = texture(tex, vUv) * vCol; })";
+}  // namespace
+
+bool QuadBatch::Init() {
+    if (!shader_.Build(kVs, kFs, "interface")) return false;
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+    verts_.reserve(8 * 6 * 4096);
+    return true;
+}
+
+QuadBatch::~QuadBatch() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+void QuadBatch::Begin(int w, int h) {
+    w_ = w;
+    h_ = h;
+    verts_.clear();
+    texture_ = 0;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    shader_.Use();
+    glUniform2f(shader_.Uniform("screen"), float(w), float(h));
+    glUniform1i(shader_.Uniform("tex"), 0);
+}
+
+void QuadBatch::Push(Vec2 p, Vec2 uv, const Color& c) {
+    verts_.insert(verts_.end(), {p.x, p.y, uv.x, uv.y, c.r, c.g, c.b, c.a});
+}
+
+void QuadBatch::Quad(unsigned tex, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, const Color& c) {
+    if (tex != texture_) {
+        Flush();
+        texture_ = tex;
+    }
+    Push({p0.x, p0.y}, {uv0.x, uv0.y}, c);
+    Push({p1.x, p0.y}, {uv1.x, uv0.y}, c);
+    Push({p1.x, p1.y}, {uv1.x, uv1.y}, c);
+    Push({p0.x, p0.y}, {uv0.x, uv0.y}, c);
+    Push({p1.x, p1.y}, {uv1.x, uv1.y}, c);
+    Push({p0.x, p1.y}, {uv0.x, uv1.y}, c);
+}
+
+void QuadBatch::Triangle(unsigned tex, Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, const Color& col) {
+    if (tex != texture_) {
+        Flush();
+        texture_ = tex;
+    }
+    Push(a, ua, col);
+    Push(b, ub, col);
+    Push(c, uc, col);
+}
+
+void QuadBatch::Flush() {
+    if (verts_.empty()) return;
+    shader_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(float)), verts_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(verts_.size() / 8));
+    glBindVertexArray(0);
+    verts_.clear();
+}
+
+void QuadBatch::End() { Flush(); }
+
+}  // namespace tabby::gl

@@ -1,0 +1,43 @@
+// Draws the 3D scene of a world through each enabled camera (in depth order): the sky, then
+// every enabled mesh renderer whose layer the camera draws, lit by the first directional light
+// and the ambient colour; material colour, main texture with offset and scale, and emission.
+#pragma once
+#include <vector>
+
+#include "engine/backend/gl_shader.h"
+#include "engine/backend/primitive_meshes.h"
+#include "engine/backend/texture_cache.h"
+
+namespace tabby {
+class World;
+class Camera;
+class MeshRenderer;
+class GameObject;
+}  // namespace tabby
+
+namespace tabby::gl {
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(TextureCache& textures) : textures_(textures) {}
+    bool Init();
+    void Draw(World& world, int width, int height);
+
+private:
+    void DrawCamera(Camera& cam, int width, int height);
+    void DrawSky(Camera& cam, const Mat4& view, const Mat4& proj);
+    void Collect(GameObject* go);
+    TextureCache& textures_;
+    PrimitiveMeshes meshes_;
+    Shader lit_;
+    Shader sky_;
+    unsigned skyVao_ = 0;
+    std::vector<MeshRenderer*> items_;
+    std::vector<Camera*> cameras_;
+};
+
+// The view matrix of a camera (the engine looks along +Z; GL along -Z).
+Mat4 CameraView(const Camera& cam);
+Mat4 CameraProjection(const Camera& cam, float aspect);
+
+}  // namespace tabby::gl

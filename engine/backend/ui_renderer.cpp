@@ -1,0 +1,144 @@
+#include "engine/backend/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/asset.h"
+#include "engine/core/world.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+
+namespace tabby::gl {
+
+namespace {
+Color WithAlpha(Color c, float a) {
+    c.a = a;
+    return c;
+}
+}  // namespace
+
+void UiRenderer::Draw(World& world, int width, int height) {
+    canvases_.clear();
+    if (auto* reg = world.FindSystem<CanvasRegistry>())
+        for (auto* c : reg->canvases())
+            if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases_.push_back(c);
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    batch_.Begin(width, height);
+    for (auto* c : canvases_) DrawObject(c->gameObject());
+    batch_.End();
+}
+
+void UiRenderer::DrawText(const std::string& s, float size, Rect r, int h, int v, const Color& c) {
+    if (!font_.loaded() || s.empty()) return;
+    glyphs_.clear();
+    font_.Layout(s, size, r.min(), r.max(), h, v, glyphs_);
+    for (auto& g : glyphs_) batch_.Quad(font_.texture(), g.p0, g.p1, g.uv0, g.uv1, c);
+}
+
+void UiRenderer::DrawObject(GameObject* go) {
+    if (!go->activeInHierarchy()) return;
+    auto* rt = go->GetComponent<RectTransform>();
+    if (rt) {
+        Rect r = rt->ScreenRect();
+        float tint = 1;
+        if (auto* sel = go->GetComponent<Selectable>(); sel && !sel->IsInteractable()) tint = 0.6f;
+        if (auto* img = go->GetComponent<Image>(); img && img->enabled()) {
+            Color c = img->color;
+            c.r *= tint;
+            c.g *= tint;
+            c.b *= tint;
+            c = WithAlpha(c, img->effectiveAlpha());
+            unsigned tex = textures_.White().id;
+            Vec2 uv0{0, 0}, uv1{1, 1};
+            if (Sprite* s = img->activeSprite()) {
+                const GpuTexture& t = textures_.ByName(s->texture);
+                tex = t.id;
+                if (Texture* ta = Assets::Find<Texture>(s->texture); ta && ta->width > 0 && ta->height > 0) {
+                    uv0 = {s->rect.x / ta->width, s->rect.y / ta->height};
+                    uv1 = {(s->rect.x + s->rect.width) / ta->width, (s->rect.y + s->rect.height) / ta->height};
+                }
+            }
+            float f = Clamp01(img->fillAmount);
+            if (img->type == ImageType::Filled && img->fillMethod == FillMethod::Horizontal) {
+                float x1 = r.x + r.width * f;
+                batch_.Quad(tex, r.min(), {x1, r.y + r.height}, uv0, {uv0.x + (uv1.x - uv0.x) * f, uv1.y}, c);
+            } else if (img->type == ImageType::Filled && img->fillMethod == FillMethod::Vertical) {
+                float y1 = r.y + r.height * f;
+                batch_.Quad(tex, r.min(), {r.x + r.width, y1}, uv0, {uv1.x, uv0.y + (uv1.y - uv0.y) * f}, c);
+            } else if (img->type == ImageType::Filled && f < 1) {
+                // Radial fills: a fan from the top, clockwise, over fill x 360 degrees.
+                Vec2 ctr = r.center();
+                Vec2 half = r.size() * 0.5f;
+                const int segs = 48;
+                int n = int(std::ceil(segs * f));
+                auto at = [&](float t) {
+                    float a = kPi * 0.5f - t * 2 * kPi;
+                    Vec2 d{std::cos(a), std::sin(a)};
+                    float k = 1.0f / std::max(std::fabs(d.x), std::fabs(d.y));  // out to the square's edge
+                    return ctr + d * k * half;
+                };
+                auto uvAt = [&](Vec2 p) {
+                    Vec2 t = (p - r.min()) / r.size();
+                    return uv0 + t * (uv1 - uv0);
+                };
+                for (int i = 0; i < n; ++i) {
+                    float t0 = float(i) / segs, t1 = std::min(f, float(i + 1) / segs);
+                    Vec2 a = at(t0), b = at(t1);
+                    batch_.Triangle(tex, ctr, a, b, uvAt(ctr), uvAt(a), uvAt(b), c);
+                }
+            } else {
+                batch_.Quad(tex, r.min(), r.max(), uv0, uv1, c);
+            }
+        }
+        if (auto* txt = go->GetComponent<Text>(); txt && txt->enabled()) {
+            int a = int(txt->alignment);
+            float scale = rt->Frame().scale.y;
+            Color c = WithAlpha(txt->color, txt->effectiveAlpha());
+            DrawText(txt->text, float(txt->fontSize) * scale, r, a % 3, a / 3, c);
+        }
+    }
+    for (auto* ch : go->transform()->children()) DrawObject(ch->gameObject());
+}
+
+Rect UiRenderer::DrawAds(const SimulatedAdService* ads, int width, int height) {
+    Rect close{};
+    if (!ads) return close;
+    batch_.Begin(width, height);
+    unsigned white = textures_.White().id;
+    ads->GetVisibleBanners(banners_);
+    for (auto& b : banners_) {
+        AdRect ar = LayoutBanner(b.size, b.position, width, height);
+        // Ad layout is top-left based; the interface is drawn bottom-left based.
+        Rect r{float(ar.x), float(height - ar.y - ar.height), float(ar.width), float(ar.height)};
+        batch_.Quad(white, r.min(), r.max(), {0, 0}, {1, 1}, Color(0.95f, 0.85f, 0.2f, 0.95f));
+        DrawText("Ad banner " + std::to_string(ar.width) + "x" + std::to_string(ar.height), 14, r, 1, 1,
+                 Color::Black());
+    }
+    ShownAd shown;
+    if (ads->GetShownAd(shown)) {
+        batch_.Quad(white, {0, 0}, {float(width), float(height)}, {0, 0}, {1, 1}, Color(0.08f, 0.08f, 0.12f, 0.97f));
+        std::string title = std::string("Simulated ") + ToString(shown.format) + " ad";
+        DrawText(title, 36, Rect{0, height * 0.5f, float(width), height * 0.2f}, 1, 1, Color::White());
+        if (shown.rewardSeconds >= 0) {
+            char line[96];
+            double left = shown.rewardSeconds - shown.secondsWatched;
+            if (shown.rewardGranted || left <= 0) std::snprintf(line, sizeof line, "Reward granted");
+            else std::snprintf(line, sizeof line, "Reward in %d s", int(std::ceil(left)));
+            DrawText(line, 24, Rect{0, height * 0.35f, float(width), height * 0.1f}, 1, 1, Color(1, 0.9f, 0.4f));
+        }
+        close = Rect{float(width) - 110, float(height) - 70, 90, 50};
+        batch_.Quad(white, close.min(), close.max(), {0, 0}, {1, 1}, Color(0.8f, 0.2f, 0.2f, 1));
+        DrawText("Close", 20, close, 1, 1, Color::White());
+    }
+    batch_.End();
+    return close;
+}
+
+}  // namespace tabby::gl

@@ -1,0 +1,41 @@
+// Draws every root canvas of a world (in sorting order) over the scene: images with colour,
+// sprite and fill, text labels, and the look of non-interactable buttons; children draw after
+// their parents, in hierarchy order. Also draws the simulated ads: banners as labelled
+// rectangles and a full-screen ad as an overlay with its close button and reward countdown.
+#pragma once
+#include <vector>
+
+#include "engine/backend/font_atlas.h"
+#include "engine/backend/quad_batch.h"
+#include "engine/backend/texture_cache.h"
+#include "engine/services/simulated_ad_service.h"
+#include "engine/ui/rect.h"
+
+namespace tabby {
+class World;
+class GameObject;
+class Canvas;
+}  // namespace tabby
+
+namespace tabby::gl {
+
+class UiRenderer {
+public:
+    UiRenderer(TextureCache& textures, FontAtlas& font) : textures_(textures), font_(font) {}
+    bool Init() { return batch_.Init(); }
+    void Draw(World& world, int width, int height);
+    // The ads on screen; returns the close button's screen rectangle of a full-screen ad.
+    Rect DrawAds(const SimulatedAdService* ads, int width, int height);
+
+private:
+    void DrawObject(GameObject* go);
+    void DrawText(const std::string& s, float size, Rect r, int h, int v, const Color& c);
+    TextureCache& textures_;
+    FontAtlas& font_;
+    QuadBatch batch_;
+    std::vector<Canvas*> canvases_;
+    std::vector<GlyphQuad> glyphs_;
+    std::vector<VisibleBanner> banners_;
+};
+
+}  // namespace tabby::gl
