@@ -111,15 +111,14 @@ void InputSystem::beginFrame() {
 
 void InputSystem::OnInput() {
     beginFrame();
-    // Events held back for this frame come first, then what arrived since the last frame.
-    // Swapping buffers keeps their storage, so a steady frame allocates nothing; events
-    // injected by the handlers land in the emptied queues.
-    processing_.swap(later_);
-    for (auto& e : processing_) applyEvent(e);
-    processing_.clear();
+    // What arrived since the last frame takes effect now; the second halves of taps and
+    // clicks wait for the next frame. Swapping buffers keeps their storage, so a steady
+    // frame allocates nothing; events injected by the handlers land in the emptied queue.
     processing_.swap(queue_);
     for (auto& e : processing_) applyEvent(e);
     processing_.clear();
+    for (auto& e : later_) queue_.push_back(std::move(e));
+    later_.clear();
     float dt = float(World::Current() ? World::Current()->clock().unscaledDeltaTime : 0);
     for (auto& t : touches_) t.deltaTime = dt;
     updateSticks();

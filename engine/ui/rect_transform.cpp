@@ -20,16 +20,17 @@ UIFrame RootCanvasFrame(const Canvas& c) {
 
 UIFrame ChildFrame(GameObject* child, const UIFrame& parent) {
     if (auto* rt = child->GetComponent<RectTransform>()) return rt->FrameIn(parent);
-    // A plain object: an offset by its local position, the parent's rectangle kept in place.
+    // A plain object: its parent's rectangle moved by its local position.
     Transform* t = child->transform();
     Vec2 lp{t->localPosition().x, t->localPosition().y};
     Vec2 ls{t->localScale().x, t->localScale().y};
+    if (ls.x == 0) ls.x = 1e-6f;
+    if (ls.y == 0) ls.y = 1e-6f;
     UIFrame f;
     f.pivotScreen = parent.pivotScreen + parent.scale * lp;
     f.scale = parent.scale * ls;
     Rect r = parent.localRect;
-    f.localRect = Rect{(r.x - lp.x) / (ls.x != 0 ? ls.x : 1), (r.y - lp.y) / (ls.y != 0 ? ls.y : 1),
-                       r.width / (ls.x != 0 ? ls.x : 1), r.height / (ls.y != 0 ? ls.y : 1)};
+    f.localRect = Rect{r.x / ls.x, r.y / ls.y, r.width / ls.x, r.height / ls.y};
     return f;
 }
 

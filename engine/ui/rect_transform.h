@@ -67,8 +67,8 @@ private:
 };
 
 // The frame of any object of an interface: a root canvas covers the screen; an object
-// without a RectTransform is a plain offset in its parent's frame; an object outside any
-// canvas lays out against the whole screen in pixels.
+// without a RectTransform has its parent's rectangle moved by its local position (and scaled
+// by its local scale); an object outside any canvas lays out against the whole screen in pixels.
 UIFrame UIFrameOf(GameObject* go);
 UIFrame ScreenFrame();
 UIFrame RootCanvasFrame(const Canvas& c);
