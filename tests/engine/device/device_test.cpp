@@ -1,0 +1,121 @@
+// Device facade: wall-clock readings and the address opener's allow list, on a fake device.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+
+namespace tabby {
+namespace {
+
+TEST(LocalDateTime, RoundTripsThroughSecondsAndText) {
+    const LocalDateTime cases[] = {
+        {1970, 1, 1, 0, 0, 0},     {2026, 1, 1, 12, 0, 0},   {2024, 2, 29, 23, 59, 59},
+        {2000, 2, 29, 6, 30, 0},   {1999, 12, 31, 23, 59, 59}, {2100, 3, 1, 0, 0, 1},
+        {1969, 12, 31, 23, 59, 59}, {2038, 1, 19, 3, 14, 8},  {9999, 12, 31, 23, 59, 59},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.ToString());
+        EXPECT_EQ(LocalDateTime::FromSeconds(t.ToSeconds()), t);
+        LocalDateTime parsed;
+        ASSERT_TRUE(LocalDateTime::Parse(t.ToString(), parsed));
+        EXPECT_EQ(parsed, t);
+    }
+    EXPECT_EQ((LocalDateTime{1970, 1, 2, 0, 0, 0}.ToSeconds()), 86400);
+    EXPECT_EQ((LocalDateTime{1969, 12, 31, 23, 59, 59}.ToSeconds()), -1);
+    EXPECT_EQ((LocalDateTime{2024, 3, 1, 0, 0, 0}.ToSeconds() - LocalDateTime{2024, 2, 28, 0, 0, 0}.ToSeconds()),
+              2 * 86400);
+    EXPECT_EQ((LocalDateTime{2026, 7, 4, 9, 5, 3}.ToString()), "2026-07-04 09:05:03");
+}
+
+TEST(LocalDateTime, ParseRejectsBadDates) {
+    const char* bad[] = {
+        "",
+        "garbage",
+        "2026-01-01",
+        "2026-02-29 00:00:00",  // not a leap year
+        "1900-02-29 00:00:00",  // nor is 1900
+        "2026-04-31 00:00:00",
+        "2026-13-01 00:00:00",
+        "2026-00-10 00:00:00",
+        "2026-01-00 00:00:00",
+        "2026-01-01 24:00:00",
+        "2026-01-01 12:60:00",
+        "2026-01-01 12:00:60",
+        "2026-01-01 12:00:00x",
+        "2026-01-01 12:00:00 ",
+        "2026/01/01 12:00:00",
+        "2026-01-01T12:00:00",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        LocalDateTime out{1, 2, 3, 4, 5, 6};
+        EXPECT_FALSE(LocalDateTime::Parse(text, out));
+        EXPECT_EQ(out, (LocalDateTime{1, 2, 3, 4, 5, 6}));  // untouched on failure
+    }
+}
+
+TEST(Device, TheFakeDeviceSetsMemoryAndMovesTheClock) {
+    ScopedFakeDevice dev;
+    dev.fake.memoryMB = 1024;
+    EXPECT_EQ(Device::systemMemorySize(), 1024);
+    dev.fake.Set({2026, 3, 14, 23, 59, 30});
+    dev.fake.Advance(45);
+    EXPECT_EQ(Device::Now(), (LocalDateTime{2026, 3, 15, 0, 0, 15}));
+    Device::Vibrate();
+    EXPECT_EQ(dev.fake.vibrations, 1);
+}
+
+TEST(Device, OpenURLOnlyOpensHttpHttpsAndMarketAddresses) {
+    ScopedFakeDevice dev;
+    SetLogToStderr(false);  // the refusals are expected
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://example.com/cats?page=2", true},
+        {"http://example.com", true},
+        {"market://details?id=com.example.tabby", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com/file", false},
+        {"mailto:someone@example.com", false},
+        {"--help", false},
+        {"", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\n--new-window", false},
+        {" https://example.com", false},
+        {"xhttps://example.com", false},
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        LogCapture log;
+        EXPECT_EQ(Device::OpenURL(c.url), c.opens);
+        EXPECT_EQ(log.contains(LogLevel::Error, "refused to open"), !c.opens);
+        if (c.opens) expected.push_back(c.url);
+    }
+    EXPECT_EQ(dev.fake.openedUrls, expected);
+    SetLogToStderr(true);
+}
+
+TEST(Device, LowMemoryListenersHearTheNotice) {
+    int heard = 0;
+    int id = Device::AddLowMemoryListener([&] { ++heard; });
+    Device::NotifyLowMemory();
+    Device::RemoveLowMemoryListener(id);
+    Device::NotifyLowMemory();
+    EXPECT_EQ(heard, 1);
+}
+
+TEST(Device, QuitIsRequestedAndCleared) {
+    Device::ClearQuit();
+    EXPECT_FALSE(Device::quitRequested());
+    Device::Quit();
+    EXPECT_TRUE(Device::quitRequested());
+    Device::ClearQuit();
+    EXPECT_FALSE(Device::quitRequested());
+}
+
+}  // namespace
+}  // namespace tabby
