@@ -125,10 +125,13 @@ void AdMobManager::ShowInterstitialAd() {
     }
     if (!isInterstitialAdAvailable()) return;
     try {
+        OnShown(Slot::Interstitial);
         interstitial->Show();
     } catch (const std::exception& e) {
+        onScreen_[static_cast<int>(Slot::Interstitial)] = false;
         log("InterstitialShow Failed! " + What(e));
     } catch (...) {
+        onScreen_[static_cast<int>(Slot::Interstitial)] = false;
         log("InterstitialShow Failed! unknown error");
     }
 }
@@ -143,10 +146,13 @@ void AdMobManager::ShowRewardedAd(std::function<void()> callBack) {
     if (!isRewardedAdAvailable()) return;
     RewardHandle = std::move(callBack);
     try {
+        OnShown(Slot::Rewarded);
         rewardedAd->Show();
     } catch (const std::exception& e) {
+        onScreen_[static_cast<int>(Slot::Rewarded)] = false;
         log("RewardedVideoShow! " + What(e));
     } catch (...) {
+        onScreen_[static_cast<int>(Slot::Rewarded)] = false;
         log("RewardedVideoShow! unknown error");
     }
 }

@@ -144,12 +144,19 @@ private:
     void OnRewardedInterstitialLoaded(std::uint64_t gen, RewardedInterstitialAdPtr ad,
                                       const std::optional<AdError>& error);
     void SubscribeHeldRewardedInterstitial();
+    void OnShown(Slot s);
+    void OnOffScreen(Slot s, std::uint64_t gen);
 
     void DeliverReward();
     void DeliverRewardedInterstitialOutcome();
 
     std::shared_ptr<ServiceInbox> inbox_ = ServiceInbox::Make();
     std::array<std::uint64_t, 5> generation_{};  // bumped whenever a slot's ad is replaced
+    // Interstitial and rewarded video: the slot's ad is on screen (shown, not yet closed), and
+    // a fresh load was asked for meanwhile. Frames keep running while a full-screen ad is up,
+    // so a fresh load must not destroy the ad the player is watching; it waits for the close.
+    std::array<bool, 5> onScreen_{};
+    std::array<bool, 5> reloadAfterClose_{};
     std::uint64_t heldGeneration_ = 0;           // of the held rewarded interstitial
     AdLoadTicket rewardedInterTicket_ = 0;
     Ref<Object> handlerLife_;  // set when the rewarded-interstitial handler is a game object

@@ -4,6 +4,7 @@
 // ad the manager has since replaced or dropped is "stale": it is logged and changes nothing.
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "game/services/ads/ad_mob_manager.h"
@@ -90,8 +91,26 @@ bool AdMobManager::CanStartLoad(Slot s) {
 
 void AdMobManager::FreshLoad(Slot s) {
     if (!CanStartLoad(s)) return;
+    const int slot = static_cast<int>(s);
+    if (onScreen_[slot]) {
+        reloadAfterClose_[slot] = true;  // see OnOffScreen
+        return;
+    }
     Index(s) = 0;
     RequestAt(s);
+}
+
+void AdMobManager::OnShown(Slot s) {
+    const int slot = static_cast<int>(s);
+    onScreen_[slot] = true;
+    reloadAfterClose_[slot] = false;
+}
+
+void AdMobManager::OnOffScreen(Slot s, std::uint64_t gen) {
+    const int slot = static_cast<int>(s);
+    if (gen != generation_[slot] || !onScreen_[slot]) return;
+    onScreen_[slot] = false;
+    if (std::exchange(reloadAfterClose_[slot], false)) FreshLoad(s);
 }
 
 void AdMobManager::RequestAt(Slot s) {
@@ -145,6 +164,8 @@ void AdMobManager::OnLoadFailed(Slot s, std::uint64_t gen, const std::string& me
 
 void AdMobManager::Discard(Slot s) {
     ++generation_[static_cast<int>(s)];
+    onScreen_[static_cast<int>(s)] = false;
+    reloadAfterClose_[static_cast<int>(s)] = false;
     auto drop = [](auto& ad) {
         if (!ad) return;
         ad->Unsubscribe();
@@ -181,11 +202,15 @@ void AdMobManager::RequestInterstitial(AdService& svc, const std::string& id, st
     ev.onClosed = [inbox, this, gen] {
         inbox->Post([this, gen] {
             log("HandleInterstitialAdClosed event received");
+            OnOffScreen(Slot::Interstitial, gen);
             if (gen == generation_[static_cast<int>(Slot::Interstitial)]) FreshLoad(Slot::Interstitial);
         });
     };
-    ev.onFailedToShow = [inbox](const AdError& e) {
-        inbox->Post([m = e.message] { log("HandleInterstitialAdFailedToShow event received with message: " + m); });
+    ev.onFailedToShow = [inbox, this, gen](const AdError& e) {
+        inbox->Post([this, gen, m = e.message] {
+            log("HandleInterstitialAdFailedToShow event received with message: " + m);
+            OnOffScreen(Slot::Interstitial, gen);
+        });
     };
     interstitial->Subscribe(std::move(ev));
     interstitial->LoadAd(Request());
@@ -201,10 +226,18 @@ void AdMobManager::RequestRewarded(AdService& svc, const std::string& id, std::u
         inbox->Post([this, gen, m = e.message] { OnLoadFailed(Slot::Rewarded, gen, m); });
     };
     ev.onOpened = [inbox] { inbox->Post([] { log("HandleRewardedAdOpening event received"); }); };
-    ev.onFailedToShow = [inbox](const AdError& e) {
-        inbox->Post([m = e.message] { log("HandleRewardedAdFailedToShow event received with message: " + m); });
+    ev.onFailedToShow = [inbox, this, gen](const AdError& e) {
+        inbox->Post([this, gen, m = e.message] {
+            log("HandleRewardedAdFailedToShow event received with message: " + m);
+            OnOffScreen(Slot::Rewarded, gen);
+        });
     };
-    ev.onClosed = [inbox] { inbox->Post([] { log("HandleRewardedAdClosed event received"); }); };
+    ev.onClosed = [inbox, this, gen] {
+        inbox->Post([this, gen] {
+            log("HandleRewardedAdClosed event received");
+            OnOffScreen(Slot::Rewarded, gen);
+        });
+    };
     ev.onUserEarnedReward = [inbox, this](const AdReward&) {
         inbox->IfOpen([this] { isRewarded = true; });
         inbox->Post([] { log("HandleRewardedAdRewarded event received"); });
