@@ -282,7 +282,8 @@ void TweenSystem::Step(uint32_t index, double dt) {
     }
     double full = FullDuration(*s);
     double prev = s->position;
-    double next = std::min(prev + dt, full);
+    double next = prev + dt;
+    if (next + kEpsilon >= full) next = full;  // sums of frame deltas land a hair short
     if (!s->rendered || next != prev) {
         if (!Render(index, prev, next)) return;
         s = &slots_[index];
