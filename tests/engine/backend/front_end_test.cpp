@@ -1,0 +1,100 @@
+// Starts the front end with SDL's offscreen driver on a tiny scene and checks what the window
+// shows: a red box in the middle of the view and a blue interface panel in a corner.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <stb_image.h>
+
+#include "engine/backend/front_end.h"
+#include "engine/core/asset.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+using namespace tabby;
+
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+class FrontEndSmoke : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    std::string shot = (std::filesystem::temp_directory_path() / "tabby_front_end_smoke.png").string();
+};
+
+Pixel At(const unsigned char* px, int w, int x, int y) {
+    const unsigned char* p = px + (size_t(y) * w + x) * 4;
+    return {p[0], p[1], p[2]};
+}
+
+TEST_F(FrontEndSmoke, DrawsBoxAndPanel) {
+    World world;
+    GameObject* camObj = world.CreateObject("Main Camera");
+    camObj->setTag("MainCamera");
+    camObj->transform()->setPosition({0, 0, -5});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->backgroundColor = Color(0.1f, 0.1f, 0.1f, 1);
+
+    auto* red = Assets::Add<Material>("smoke_red");
+    red->setColor(Color(1, 0, 0, 1));
+    red->SetColor("_EmissionColor", Color(0.6f, 0, 0, 1));
+    GameObject* box = world.CreateObject("Box");
+    box->AddComponent<MeshFilter>()->mesh = PrimitiveMesh::Box;
+    box->AddComponent<MeshRenderer>()->SetSharedMaterial(red);
+
+    GameObject* canvasObj = world.CreateObject("Canvas");
+    auto* canvas = canvasObj->AddComponent<Canvas>();
+    canvas->referenceResolution = {320, 240};
+    canvasObj->AddComponent<RectTransform>();
+    GameObject* panel = world.CreateObject("Panel", canvasObj->transform());
+    auto* rt = panel->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->pivot = {0, 0};
+    rt->anchoredPosition = {0, 0};
+    rt->sizeDelta = {80, 60};
+    panel->AddComponent<Image>()->color = Color(0, 0, 1, 1);
+
+    FrontEndOptions opt;
+    opt.width = 320;
+    opt.height = 240;
+    opt.vsync = false;
+    opt.frames = 3;
+    opt.fixedFrameSeconds = 1.0 / 60;
+    opt.screenshotPath = shot;
+    FrontEnd fe;
+    std::string err;
+    ASSERT_TRUE(fe.Open(opt, err)) << err;
+    EXPECT_EQ(Screen::width(), 320);
+    fe.Run(world, nullptr);
+
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(px, nullptr);
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 240);
+    Pixel centre = At(px, w, 160, 120);
+    EXPECT_GT(centre.r, 150);
+    EXPECT_LT(centre.g, 60);
+    // The panel sits in the lower-left corner; the PNG's rows run top to bottom.
+    Pixel corner = At(px, w, 10, 230);
+    EXPECT_LT(corner.r, 40);
+    EXPECT_GT(corner.b, 200);
+    Pixel background = At(px, w, 300, 20);
+    EXPECT_LT(background.r, 60);
+    EXPECT_LT(background.b, 60);
+    stbi_image_free(px);
+    Assets::Clear();
+}
+
+}  // namespace
