@@ -244,15 +244,26 @@ namespace {
 // then the element itself. Returns the first raycast target containing `p`.
 GameObject* hitTopmost(GameObject* go, const UIFrame& parentFrame, Vec2 p, bool isRoot, const UIFrame& rootFrame) {
     if (!go->activeSelf()) return nullptr;
-    for (auto* g : go->GetComponents<CanvasGroup>())
-        if (g->enabled() && !g->blocksRaycasts) return nullptr;
-    UIFrame f = isRoot ? rootFrame : ChildFrame(go, parentFrame);
+    // One pass over the components finds what the walk needs.
+    RectTransform* rt = nullptr;
+    Graphic* graphic = nullptr;
+    for (auto& c : go->components()) {
+        const TypeInfo* t = c->GetType();
+        if (t == RectTransform::StaticType()) {
+            rt = static_cast<RectTransform*>(c.get());
+        } else if (t == CanvasGroup::StaticType()) {
+            auto* g = static_cast<CanvasGroup*>(c.get());
+            if (g->enabled() && !g->blocksRaycasts) return nullptr;
+        } else if (!graphic && t->IsA(Graphic::StaticType())) {
+            graphic = static_cast<Graphic*>(c.get());
+        }
+    }
+    UIFrame f = isRoot ? rootFrame : (rt ? rt->FrameIn(parentFrame) : ChildFrame(go, parentFrame));
     auto& kids = go->transform()->children();
     for (size_t i = kids.size(); i-- > 0;)
         if (GameObject* h = hitTopmost(kids[i]->gameObject(), f, p, false, rootFrame)) return h;
-    if (auto* g = go->GetComponent<Graphic>(); g && g->enabled() && g->raycastTarget &&
-                                                !go->IsDestroyPending() && go->GetComponent<RectTransform>() &&
-                                                f.screenRect().Contains(p))
+    if (graphic && rt && graphic->enabled() && graphic->raycastTarget && !go->IsDestroyPending() &&
+        f.screenRect().Contains(p))
         return go;
     return nullptr;
 }
@@ -342,9 +353,9 @@ InputSystem::Pointer& InputSystem::pointer(int id) {
     return pointers_.back();
 }
 
-void InputSystem::updateHover(Pointer& p) {
-    bool world = false;
-    GameObject* now = PickAt(p.data.position, &world);
+void InputSystem::updateHover(Pointer& p) { setHover(p, PickAt(p.data.position)); }
+
+void InputSystem::setHover(Pointer& p, GameObject* now) {
     GameObject* was = p.data.pointerEnter.get();
     if (now == was) return;
     if (was) ForEachLiveBehaviour(was, [&](Behaviour& b) { b.OnPointerExit(p.data); });
@@ -370,9 +381,9 @@ void InputSystem::pointerPressed(Pointer& p, Vec2 pos) {
     p.data.pressPosition = pos;
     p.data.dragging = false;
     p.active = true;
-    updateHover(p);
     bool world = false;
     GameObject* target = PickAt(pos, &world);
+    setHover(p, target);
     p.data.isWorldObject = world;
     p.data.pointerPress = Ref<GameObject>(target);
     p.data.pointerDrag = Ref<GameObject>(target);

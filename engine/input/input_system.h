@@ -110,6 +110,7 @@ private:
     void pointerPressed(Pointer& p, Vec2 pos);
     void pointerReleased(Pointer& p, Vec2 pos);
     void updateHover(Pointer& p);
+    void setHover(Pointer& p, GameObject* now);
 
     std::vector<Event> queue_;
     std::vector<Event> later_;  // events held for the frame after (taps, clicks)
