@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/physics_world.h"
 
 namespace tabby {

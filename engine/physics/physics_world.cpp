@@ -339,6 +339,11 @@ void PhysicsWorld::Impl::SyncJoints() {
             Log("FixedJoint on '" + fj->gameObject()->name() + "' broke");
             continue;
         }
+        if (!j.lostName.empty()) {
+            LogError("FixedJoint on '" + fj->gameObject()->name() + "': connected body '" + j.lostName +
+                     "' left the simulation; the joint is released");
+            j.lostName.clear();
+        }
         BodyRec* a = BodyOfObject(fj->gameObject());
         Rigidbody* target = fj->connectedBody.get();
         BodyRec* b = target ? target->rec_ : nullptr;
@@ -485,10 +490,8 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     for (auto& j : impl_->joints) {
         if (j->a != b && j->b != b) continue;
         impl_->DropConstraint(*j);
-        if (j->b == b && j->a) {
-            LogError("FixedJoint on '" + j->joint->gameObject()->name() + "': connected body '" + b->go->name() +
-                     "' left the simulation; the joint is released");
-        }
+        // Reported at the next step, so a scene unloading both sides stays quiet.
+        if (j->b == b && j->a) j->lostName = b->go->name();
         if (j->a == b) j->a = nullptr;
         if (j->b == b) j->b = nullptr;
     }

@@ -2,6 +2,7 @@
 // header; the rest of the game sees only the components and physics_world.h.
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -88,6 +89,7 @@ struct JointRec {
     Vec3 appliedAnchor{0, 0, 0};
     std::unique_ptr<btFixedConstraint> constraint;
     bool failed = false;   // reported; waits for connectedBody or anchor to change
+    std::string lostName;  // the connected body that left the simulation, reported at the next step
     size_t index = 0;
 };
 
