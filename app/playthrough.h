@@ -1,0 +1,72 @@
+// Playthrough: plays a script against the game's scenes on the virtual clock and prints one
+// line per step: "line N: SOURCE: ok|FAIL: what it found". Commands:
+//   scene N | wait SECONDS | frames N | fps N | seed N | mark
+//   call REFTYPE.METHOD [ARG] | press REF | set REFTYPE.FIELD VALUE
+//   expect REFTYPE.FIELD VALUE | expect REF active|inactive|none | expect text REF "TEXT"
+//   expect interactable REF true|false | expect scene N | expect timescale X
+//   pref int|float|string KEY VALUE | delpref KEY | expect pref int|float|string KEY VALUE | expect nopref KEY
+//   expect log|nolog "TEXT" | expect event|noevent "NAME"     (since the last mark)
+//   clock "YYYY-MM-DD HH:MM:SS" | clock +DURATION (+25h, +10m, +3s, +1d2h) | memory MB
+//   key NAME | stick X Y | stick off
+//   ads FORMAT fill|fail [SECONDS] | ads reward | ads close | ads failshow
+// REFTYPE is TYPE or TYPE#K (the K-th live instance in scene order; plain TYPE is the first
+// whose object is active in the hierarchy, else the first live one). REF is REFTYPE.FIELD (the
+// object that reference field points at) followed by /CHILD steps (a name or #N), or "PATH"
+// from a scene root.
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/script.h"
+#include "engine/core/reflect.h"
+
+namespace tabby {
+class World;
+class ContentPack;
+class Component;
+class GameObject;
+}  // namespace tabby
+
+namespace tabby::app {
+
+struct RunnerServices;
+
+class Playthrough {
+public:
+    Playthrough(World& world, RunnerServices& services, std::ostream& out);
+    // Runs every step (going on after a failure). True when none failed.
+    bool Run(const std::vector<ScriptStep>& steps);
+    int failures() const { return failures_; }
+
+private:
+    // One step: true for ok; `found` says what was seen or what went wrong.
+    bool Step(const ScriptStep& s, std::string& found);
+    bool Expect(const ScriptStep& s, std::string& found);
+    bool Ads(const ScriptStep& s, std::string& found);
+    bool Pref(const ScriptStep& s, size_t at, bool expect, std::string& found);
+    void RunFrames(long frames);
+
+    // References (playthrough_refs.cpp).
+    Component* FindInstance(const std::string& typeAndIndex, std::string& err);
+    // "TYPE[#K].MEMBER" -> instance and member name.
+    Component* InstanceAndMember(const std::string& word, std::string& member, std::string& err);
+    // Resolves a REF word; null with `err` when it names nothing (err empty: a field that is empty).
+    GameObject* ResolveRef(const ScriptToken& ref, std::string& err);
+    GameObject* FindPath(const std::string& path, std::string& err);
+
+    World& world_;
+    RunnerServices& services_;
+    std::ostream& out_;
+    double fps_ = 60;
+    size_t logMark_ = 0;
+    size_t eventMark_ = 0;
+    int failures_ = 0;
+};
+
+// `tabby --headless --script FILE`: loads the content pack, plays the script, exit status 0 when
+// every step passed, 1 otherwise (also for a missing script or broken content).
+int RunHeadless(const std::string& scriptPath, const std::string& contentDir, const std::string& dataDir, bool verbose,
+                std::ostream& out);
+
+}  // namespace tabby::app

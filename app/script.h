@@ -1,0 +1,24 @@
+// Playthrough scripts: one command per line, `#` at the start of a word begins a comment,
+// texts in double quotes (with \" and \\ inside). See playthrough.h for the commands.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace tabby::app {
+
+struct ScriptToken {
+    std::string text;
+    bool quoted = false;
+};
+
+struct ScriptStep {
+    int line = 0;
+    std::string source;  // the line without its comment, trimmed
+    std::vector<ScriptToken> words;
+};
+
+// Splits a script into steps (blank and comment lines dropped). False with `error`
+// ("line N: what") on an unterminated quote or a control character.
+bool ParseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);
+
+}  // namespace tabby::app

@@ -1,0 +1,218 @@
+// The playthrough runner and the content checker on fixture packs, in process.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/check_content.h"
+#include "app/options.h"
+#include "app/playthrough.h"
+#include "app/script.h"
+
+namespace tabby::app {
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kBasic = std::string(TABBY_TEST_DIR) + "/fixtures/basic";
+const std::string kBroken = std::string(TABBY_TEST_DIR) + "/fixtures/broken";
+
+struct RunResult {
+    int status;
+    std::string out;
+    // The printed line of script line `n`.
+    std::string Line(int n) const {
+        std::istringstream in(out);
+        std::string l, prefix = "line " + std::to_string(n) + ": ";
+        while (std::getline(in, l))
+            if (l.rfind(prefix, 0) == 0) return l;
+        return "<no line " + std::to_string(n) + ">";
+    }
+};
+
+RunResult Play(const std::string& script, const std::string& pack = kBasic, const std::string& dataDir = "") {
+    fs::path file = fs::temp_directory_path() / ("tabby_script_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(file) << script;
+    std::ostringstream out;
+    int status = RunHeadless(file.string(), pack, dataDir, false, out);
+    fs::remove(file);
+    return RunResult{status, out.str()};
+}
+
+bool Ok(const std::string& line) { return line.find(": ok") != std::string::npos; }
+bool Failed(const std::string& line) { return line.find(": FAIL") != std::string::npos; }
+
+TEST(Playthrough, PassingScriptCoversTheCommands) {
+    RunResult r = Play(R"(# a full tour of the commands
+scene 0
+expect scene 0
+frames 2
+expect text "Canvas/Title" "Tabby Town"
+expect Counter.label "idle"
+expect Counter#1.label "spare"
+expect Counter.panel inactive
+expect Counter.menu/Panel/#1 inactive
+expect "Canvas/Panel/Close" inactive
+expect "Canvas/Nope" none
+mark
+press "Canvas/Play"
+expect Counter.count 1
+expect log "bumped to 1"
+expect nolog "bumped to 2"
+expect event "Counter_Bumped"
+expect noevent "Other_Event"
+expect pref int bumps 1
+call Counter.Add 41
+expect Counter.count 42
+call Counter.SetLabel "two words"
+expect Counter.label "two words"
+call Counter.ShowPanel true
+expect Counter.panel active
+set Counter.count 7
+expect Counter.count 7
+set Counter#1.panel "Canvas/Title"
+expect Counter#1.panel active
+expect interactable "Canvas/Play" true
+expect interactable "Canvas/Locked" false
+pref string name "Tom"
+expect pref string name "Tom"
+pref float vol 0.5
+expect pref float vol 0.5
+delpref name
+expect nopref name
+fps 30
+wait 2
+expect Counter.elapsed 2.0333
+expect timescale 1
+clock "2026-03-01 08:00:00"
+clock +25h
+memory 512
+key Escape
+frames 2
+expect log "back key"
+stick 0.5 -1
+stick off
+seed 7
+ads rewarded fail 1
+ads interstitial fill
+ads failshow
+scene 1
+expect scene 1
+expect Counter.label "other"
+)");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(" 0 failed"), std::string::npos) << r.out;
+    EXPECT_EQ(r.Line(5), "line 5: expect text \"Canvas/Title\" \"Tabby Town\": ok: \"Tabby Town\"");
+    EXPECT_EQ(r.Line(43), "line 43: clock +25h: ok: now 2026-03-02 09:00:00");
+}
+
+TEST(Playthrough, FailuresArePrintedWithWhatWasFoundAndExitOne) {
+    RunResult r = Play(R"(scene 0
+expect Counter.count 5
+press "Canvas/Locked"
+press "Canvas/Panel/Close"
+expect text "Canvas/Title" "Other"
+expect scene 3
+expect pref int bumps 1
+call Counter.Add "x"
+call Nope.Bump
+expect Counter.nofield 1
+ads reward
+bogus command
+expect Counter.count 0
+)");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.Line(2), "line 2: expect Counter.count 5: FAIL: 0");
+    EXPECT_TRUE(Failed(r.Line(3)) && r.Line(3).find("not interactable") != std::string::npos) << r.Line(3);
+    EXPECT_TRUE(Failed(r.Line(4)) && r.Line(4).find("has no Button") != std::string::npos) << r.Line(4);
+    EXPECT_EQ(r.Line(5), "line 5: expect text \"Canvas/Title\" \"Other\": FAIL: \"Tabby Town\"");
+    EXPECT_EQ(r.Line(6), "line 6: expect scene 3: FAIL: scene 0");
+    EXPECT_TRUE(Failed(r.Line(7)) && r.Line(7).find("no int stored") != std::string::npos);
+    for (int n : {8, 9, 10, 11, 12}) EXPECT_TRUE(Failed(r.Line(n))) << r.Line(n);
+    EXPECT_TRUE(Ok(r.Line(13))) << r.Line(13);
+    EXPECT_NE(r.out.find("13 steps, 11 failed"), std::string::npos) << r.out;
+}
+
+TEST(Playthrough, InactiveButtonPressFails) {
+    RunResult r = Play("scene 0\ncall Counter.ShowPanel false\nset Counter#1.panel \"Canvas/Play\"\n"
+                 "expect Counter#1.panel active\ncall Counter.Add 0\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    RunResult r2 = Play("scene 0\nexpect Counter.menu active\n");
+    EXPECT_EQ(r2.status, 0) << r2.out;
+}
+
+TEST(Playthrough, DataDirKeepsPreferencesBetweenRuns) {
+    fs::path dir = fs::temp_directory_path() / ("tabby_data_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    RunResult first = Play("scene 0\npress \"Canvas/Play\"\nexpect pref int bumps 1\n", kBasic, dir.string());
+    EXPECT_EQ(first.status, 0) << first.out;
+    RunResult second = Play("expect pref int bumps 1\n", kBasic, dir.string());
+    EXPECT_EQ(second.status, 0) << second.out;
+    RunResult fresh = Play("expect nopref bumps\n");
+    EXPECT_EQ(fresh.status, 0) << fresh.out;
+    fs::remove_all(dir);
+}
+
+TEST(Playthrough, BadInputGivesAMessageNotACrash) {
+    RunResult broken = Play("scene 0\n", kBroken);
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.out.find("nothing was played"), std::string::npos) << broken.out;
+    RunResult missing = Play("scene 0\n", "/nonexistent/pack");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("content folder not found"), std::string::npos);
+    RunResult quote = Play("expect text \"Canvas/Title \"Tabby\n");
+    EXPECT_EQ(quote.status, 1);
+    std::ostringstream out;
+    EXPECT_EQ(RunHeadless("/nonexistent/script.txt", kBasic, "", false, out), 1);
+    EXPECT_NE(out.str().find("cannot read the script"), std::string::npos);
+}
+
+TEST(ContentCheck, ReportsEveryErrorWithFileAndPlace) {
+    std::ostringstream out;
+    EXPECT_EQ(RunContentCheck(kBroken, out), 1);
+    const std::string s = out.str();
+    for (const char* want : {"menu.json: Logic Counter.count: expected a number, found string",
+                             "menu.json: Logic Counter.panel: dangling reference 'Nowhere/Panel'",
+                             "menu.json: Logic Counter: unknown field speed of Counter",
+                             "menu.json: Logic NoSuchComponent: unknown component type NoSuchComponent",
+                             "missing.json: file not found"})
+        EXPECT_NE(s.find(want), std::string::npos) << want << "\n" << s;
+    std::ostringstream ok;
+    EXPECT_EQ(RunContentCheck(kBasic, ok), 0) << ok.str();
+    std::ostringstream none;
+    EXPECT_EQ(RunContentCheck("/nonexistent/pack", none), 1);
+}
+
+TEST(Script, QuotesCommentsAndHashesInsideWords) {
+    std::vector<ScriptStep> steps;
+    std::string err;
+    ASSERT_TRUE(ParseScript("# comment\n\n  call A#1.b \"x # y\" # tail\nexpect T.f/#0 active\n", steps, err));
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[0].source, "call A#1.b \"x # y\"");
+    ASSERT_EQ(steps[0].words.size(), 3u);
+    EXPECT_EQ(steps[0].words[1].text, "A#1.b");
+    EXPECT_TRUE(steps[0].words[2].quoted);
+    EXPECT_EQ(steps[0].words[2].text, "x # y");
+    EXPECT_EQ(steps[1].words[1].text, "T.f/#0");
+    EXPECT_FALSE(ParseScript("scene 0\nexpect text \"open\n", steps, err));
+    EXPECT_EQ(err, "line 2: a text in quotes is not closed");
+}
+
+TEST(Options, ModesAndErrors) {
+    AppOptions o;
+    std::string err;
+    ASSERT_TRUE(ParseOptions({"--headless", "--script", "s.txt", "--data-dir", "d"}, o, err));
+    EXPECT_EQ(o.mode, AppMode::Headless);
+    EXPECT_EQ(o.dataDir, "d");
+    ASSERT_TRUE(ParseOptions({"--check-content", "pack"}, o, err));
+    EXPECT_EQ(o.mode, AppMode::CheckContent);
+    EXPECT_EQ(o.contentDir, "pack");
+    EXPECT_FALSE(ParseOptions({"--headless"}, o, err));
+    EXPECT_FALSE(ParseOptions({"--script"}, o, err));
+    EXPECT_FALSE(ParseOptions({"--frobnicate"}, o, err));
+    EXPECT_EQ(err, "unknown option --frobnicate");
+}
+
+}  // namespace
+}  // namespace tabby::app
