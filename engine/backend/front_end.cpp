@@ -11,6 +11,7 @@
 
 #include "engine/backend/font_atlas.h"
 #include "engine/backend/scene_renderer.h"
+#include "engine/backend/sdl_audio.h"
 #include "engine/backend/texture_cache.h"
 #include "engine/backend/ui_renderer.h"
 #include "engine/core/log.h"
@@ -57,11 +58,13 @@ struct FrontEnd::Impl {
     std::unique_ptr<gl::FontAtlas> font;
     std::unique_ptr<gl::SceneRenderer> scene;
     std::unique_ptr<gl::UiRenderer> ui;
+    std::unique_ptr<SdlAudio> audio;
     int width = 0, height = 0;
     bool lookDrag = false;
     Rect adClose{};
 
     ~Impl() {
+        audio.reset();
         ui.reset();
         scene.reset();
         font.reset();
@@ -172,6 +175,8 @@ bool FrontEnd::Open(const FrontEndOptions& o, std::string& error) {
     impl_->font->Load(o.fontPath);
     impl_->scene = std::make_unique<gl::SceneRenderer>(*impl_->textures);
     impl_->ui = std::make_unique<gl::UiRenderer>(*impl_->textures, *impl_->font);
+    impl_->audio = std::make_unique<SdlAudio>(o.contentDir);
+    impl_->audio->Open();
     if (!impl_->scene->Init() || !impl_->ui->Init()) {
         error = "cannot build the drawing shaders";
         return false;
@@ -209,6 +214,7 @@ int FrontEnd::Run(World& world, SimulatedAdService* ads, const std::function<voi
         if (perFrame) perFrame(dt);
         // A full-screen ad holds the game's frames, as the phone suspends the game under it.
         if (!adOnShow) world.Step(dt);
+        m.audio->Update(world);
         if (Device::quitRequested()) break;
         m.scene->Draw(world, m.width, m.height);
         m.ui->Draw(world, m.width, m.height);

@@ -29,7 +29,10 @@ struct Pixel {
 
 class FrontEndSmoke : public ::testing::Test {
 protected:
-    void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
     std::string shot = (std::filesystem::temp_directory_path() / "tabby_front_end_smoke.png").string();
 };
 
