@@ -10,6 +10,7 @@
 #include "engine/physics/fixed_joint.h"
 #include "engine/physics/physics_world_impl.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/world_picker.h"
 
 namespace tabby {
 
@@ -408,6 +409,10 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::Add(Collider* c) {
     if (c->rec_) return;
+    if (!pickerInstalled_ && c->gameObject()->world()) {
+        pickerInstalled_ = true;
+        InstallWorldPicker(*c->gameObject()->world());
+    }
     auto up = std::make_unique<ColliderRec>();
     ColliderRec& r = *up;
     r.collider = c;

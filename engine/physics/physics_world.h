@@ -88,6 +88,7 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    bool pickerInstalled_ = false;
 };
 
 // The physics system of the current world (made on first use), or null without a world.
