@@ -101,3 +101,56 @@ TEST_F(FrontEndSmoke, DrawsBoxAndPanel) {
 }
 
 }  // namespace
+
+#include <SDL2/SDL.h>
+
+#include "engine/ui/button.h"
+
+namespace {
+
+// A window twice the canvas's reference size: a click in window pixels (y down) must reach the
+// button laid out in reference units (y up) through the canvas scale.
+TEST_F(FrontEndSmoke, WindowClickReachesButtonThroughCanvasScale) {
+    World world;
+    GameObject* canvasObj = world.CreateObject("Canvas");
+    auto* canvas = canvasObj->AddComponent<Canvas>();
+    canvas->referenceResolution = {320, 240};
+    canvasObj->AddComponent<RectTransform>();
+    auto makeButton = [&](const char* name, Vec2 at, int& clicks) {
+        GameObject* b = world.CreateObject(name, canvasObj->transform());
+        auto* rt = b->AddComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->pivot = {0, 0};
+        rt->anchoredPosition = at;
+        rt->sizeDelta = {80, 60};
+        b->AddComponent<Image>();
+        b->AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    };
+    int lowerLeft = 0, upperRight = 0;
+    makeButton("LowerLeft", {0, 0}, lowerLeft);
+    makeButton("UpperRight", {240, 180}, upperRight);
+
+    FrontEndOptions opt;
+    opt.width = 640;
+    opt.height = 480;
+    opt.vsync = false;
+    opt.frames = 6;
+    opt.fixedFrameSeconds = 1.0 / 60;
+    FrontEnd fe;
+    std::string err;
+    ASSERT_TRUE(fe.Open(opt, err)) << err;
+    // Window pixel (60, 440) is reference point (30, 20): inside the lower-left button only.
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 60;
+        e.button.y = 440;
+        SDL_PushEvent(&e);
+    }
+    fe.Run(world, nullptr);
+    EXPECT_EQ(lowerLeft, 1);
+    EXPECT_EQ(upperRight, 0);
+}
+
+}  // namespace
