@@ -223,7 +223,9 @@ void AdMobManager::HideSlot(Slot s) {
 
 void AdMobManager::Update() {
     if (duplicate_) return;
-    inbox_->Drain();
+    auto inbox = inbox_;  // keeps the inbox alive if a callback removes this manager at once
+    inbox->Drain();
+    if (inbox->closed()) return;
     DeliverReward();
     DeliverRewardedInterstitialOutcome();
 }

@@ -23,7 +23,9 @@ void AppOpenAdManager::Start() {
 }
 
 void AppOpenAdManager::Update() {
-    if (!duplicate_) inbox_->Drain();
+    if (duplicate_) return;
+    auto inbox = inbox_;  // keeps the inbox alive if a callback removes this manager at once
+    inbox->Drain();
 }
 
 void AppOpenAdManager::OnDestroy() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <thread>
 
+#include "engine/core/reflect.h"
 #include "engine/render/screen.h"
 
 #include "ads_fixture.h"
@@ -119,6 +120,36 @@ TEST_F(AdsTest, FacadeWithoutManagerIsALoggedNoOp) {
     ZelkAdsManager::InitializeAds(true, nullptr);
     EXPECT_TRUE(noVideo);
     EXPECT_TRUE(logs.contains(LogLevel::Error, "no AdMobManager"));
+}
+
+TEST_F(AdsTest, WithoutAnInstalledServiceNothingIsRequestedAndTheErrorIsSaid) {
+    ScopedAdService none(nullptr);
+    bool done = false;
+    MakeManager();
+    ZelkAdsManager::InitializeAds(true, [&] { done = true; });
+    Seconds(1);
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(ZelkAdsManager::IsInitialized());
+    EXPECT_TRUE(logs.contains(LogLevel::Error, "no advertising service is installed"));
+}
+
+TEST_F(AdsTest, ContentConfiguresTheIdListsThroughTheDeclaredFields) {
+    const TypeInfo* type = FindType("AdMobManager");
+    ASSERT_NE(type, nullptr);
+    AdMobManager* m = MakeManager();
+    const Json config = {{"interID", {"a", "b"}}, {"rewardedInterstitialID", {"c"}}, {"isRewardedInterRequired", true}};
+    for (auto it = config.begin(); it != config.end(); ++it) {
+        const FieldInfo* field = type->FindField(it.key());
+        ASSERT_NE(field, nullptr) << it.key();
+        std::string err;
+        ASSERT_TRUE(field->ops->fromJson(field->at(m), it.value(), nullptr, err)) << err;
+    }
+    EXPECT_EQ(m->interID, (Strings{"a", "b"}));
+    EXPECT_EQ(m->rewardedInterstitialID, Strings{"c"});
+    EXPECT_TRUE(m->isRewardedInterRequired);
+    for (const char* name : {"bannerID", "BigBannerID", "rewardedID"}) EXPECT_NE(type->FindField(name), nullptr) << name;
+    for (const char* type : {"AppOpenAdManager", "initialize_sdk", "show_bigbanner"})
+        EXPECT_NE(FindType(type), nullptr) << type;
 }
 
 //---- The walk down each id list, for all five formats ------------------------------------
