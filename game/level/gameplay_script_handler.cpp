@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
@@ -12,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/time/clock.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/value_tweens.h"
 #include "game/core/coin_math.h"
