@@ -1,0 +1,36 @@
+// Declarations an Animator reads from content: its parameters (name, kind, default) and the
+// transitions between its states.
+#pragma once
+#include <string>
+
+#include "engine/core/reflect.h"
+
+namespace tabby {
+
+enum class AnimatorParameterType { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
+
+struct AnimatorParameter {
+    std::string name;
+    AnimatorParameterType type = AnimatorParameterType::Bool;
+    float defaultFloat = 0;
+    int defaultInt = 0;
+    bool defaultBool = false;
+    TABBY_STRUCT(AnimatorParameter, FIELDS(name, type, defaultFloat, defaultInt, defaultBool))
+};
+
+// How a transition tests its parameter: set (a trigger or a true bool), not set, or a number
+// compared with the threshold.
+enum class AnimatorCondition { If = 0, IfNot = 1, Greater = 2, Less = 3, Equals = 4, NotEqual = 5 };
+
+// Moves the animator from `from` (empty: any state) to `to` when the condition holds; a
+// trigger that fires a transition is used up.
+struct AnimatorTransition {
+    std::string from;
+    std::string to;
+    std::string parameter;
+    AnimatorCondition condition = AnimatorCondition::If;
+    float threshold = 0;
+    TABBY_STRUCT(AnimatorTransition, FIELDS(from, to, parameter, condition, threshold))
+};
+
+}  // namespace tabby
