@@ -74,10 +74,12 @@ Tween& Tween::OnStart(std::function<void()> fn) {
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
+    if (TweenSlot* s = Slot()) s->hasOnUpdate = bool(fn);
     SetCallback(*this, System(), Slot(), index_, &TweenExtra::onUpdate, std::move(fn));
     return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> fn) {
+    if (TweenSlot* s = Slot()) s->hasOnStep = bool(fn);
     SetCallback(*this, System(), Slot(), index_, &TweenExtra::onStepComplete, std::move(fn));
     return *this;
 }

@@ -288,9 +288,10 @@ void TweenSystem::Step(uint32_t index, double dt) {
         if (!Render(index, prev, next)) return;
         s = &slots_[index];
         s->position = next;
-        if (auto& fn = extras_[index].onUpdate) fn();
-        if (!Alive(index, gen)) return;
-        s = &slots_[index];
+        if (s->hasOnUpdate) {
+            if (auto& fn = extras_[index].onUpdate) fn();
+            if (!Alive(index, gen)) return;
+        }
     }
     if (s->position >= full) Finish(index);
 }
@@ -376,7 +377,7 @@ bool TweenSystem::RenderTween(uint32_t index, double prev, double t) {
 
 bool TweenSystem::FireStepCompletes(uint32_t index, double prev, double t) {
     TweenSlot& s = slots_[index];
-    if (t <= prev) return true;
+    if (t <= prev || !s.hasOnStep) return true;
     int64_t before = prev < 0 ? 0 : LoopsPassed(s, prev);
     int64_t after = LoopsPassed(s, t);
     if (after <= before) return true;

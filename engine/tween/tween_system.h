@@ -54,6 +54,8 @@ struct TweenSlot {
     bool laidOut = false;     // a sequence's timeline is fixed
     bool rendered = false;    // drawn at least once in its current run
     bool doneFired = false;   // (in a sequence) OnComplete called since it last left its end
+    bool hasOnUpdate = false;  // mirrors of the cold callbacks, so a frame need not touch them
+    bool hasOnStep = false;
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
     RotateMode rotateMode = RotateMode::Fast;
