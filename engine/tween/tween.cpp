@@ -64,27 +64,27 @@ Tween& Tween::SetTarget(Object* target) {
 
 namespace {
 template <class F>
-void SetCallback(Tween& t, TweenSystem* sys, TweenSlot* s, uint32_t index, F member, std::function<void()> fn) {
+void SetCallback(TweenSystem* sys, TweenSlot* s, uint32_t index, F member, std::function<void()> fn) {
     if (sys && s) sys->Extra(index).*member = std::move(fn);
 }
 }  // namespace
 
 Tween& Tween::OnStart(std::function<void()> fn) {
-    SetCallback(*this, System(), Slot(), index_, &TweenExtra::onStart, std::move(fn));
+    SetCallback(System(), Slot(), index_, &TweenExtra::onStart, std::move(fn));
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
     if (TweenSlot* s = Slot()) s->hasOnUpdate = bool(fn);
-    SetCallback(*this, System(), Slot(), index_, &TweenExtra::onUpdate, std::move(fn));
+    SetCallback(System(), Slot(), index_, &TweenExtra::onUpdate, std::move(fn));
     return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> fn) {
     if (TweenSlot* s = Slot()) s->hasOnStep = bool(fn);
-    SetCallback(*this, System(), Slot(), index_, &TweenExtra::onStepComplete, std::move(fn));
+    SetCallback(System(), Slot(), index_, &TweenExtra::onStepComplete, std::move(fn));
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> fn) {
-    SetCallback(*this, System(), Slot(), index_, &TweenExtra::onComplete, std::move(fn));
+    SetCallback(System(), Slot(), index_, &TweenExtra::onComplete, std::move(fn));
     return *this;
 }
 
