@@ -560,9 +560,11 @@ void PhysicsWorld::OnFixedStep(double dt) {
     m.DeliverEvents();
 }
 
-void PhysicsWorld::CollectStaticGeometry(std::vector<Vec3>& verts, std::vector<int>& indices) const {
+void PhysicsWorld::CollectStaticGeometry(std::vector<Vec3>& verts, std::vector<int>& indices,
+                                         const std::function<bool(const Collider*)>& keep) const {
     for (auto& r : impl_->colliders) {
         if (r->trigger || r->controller || r->body || !r->built.ok) continue;
+        if (keep && !keep(r->collider)) continue;
         r->collider->AppendTriangles(verts, indices);
     }
 }

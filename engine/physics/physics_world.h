@@ -10,6 +10,7 @@
 // while the leaving collider is still alive.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,8 +51,10 @@ public:
     // Brings every collider and body up to its transform (done before each step and each query).
     void SyncTransforms();
 
-    // World-space triangles of the enabled, non-trigger colliders without a moving body.
-    void CollectStaticGeometry(std::vector<Vec3>& verts, std::vector<int>& indices) const;
+    // World-space triangles of the enabled, non-trigger colliders without a body (static
+    // geometry), those `keep` accepts when given.
+    void CollectStaticGeometry(std::vector<Vec3>& verts, std::vector<int>& indices,
+                               const std::function<bool(const Collider*)>& keep = {}) const;
     size_t colliderCount() const;
     size_t bodyCount() const;
 
