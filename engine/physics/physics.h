@@ -1,6 +1,7 @@
 // Physics: static access to the current world's simulation, as game code uses it.
 // Ray casts take a maximum distance (default unlimited) and a layer mask (default: every layer
-// but "Ignore Raycast"); transforms moved by code since the last step are seen at once.
+// but "Ignore Raycast"); objects moved by code since the last step are seen at once. Changes
+// of collider sizes are taken up by the next step (or SyncTransforms).
 #pragma once
 #include <vector>
 

@@ -145,7 +145,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, u
     Vec3 dir;
     float length;
     if (!PrepareRay(ray, maxDistance, dir, length)) return false;
-    SyncTransforms();
+    impl_->SyncPlacements();
     NearestRay cb(RayFilter{layerMask, HitsTriggers(q, queriesHitTriggers)});
     btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + dir * length);
     impl_->world.rayTest(from, to, cb);
@@ -165,7 +165,7 @@ int PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& out, float
     Vec3 dir;
     float length;
     if (!PrepareRay(ray, maxDistance, dir, length)) return 0;
-    SyncTransforms();
+    impl_->SyncPlacements();
     EveryRay cb(RayFilter{layerMask, HitsTriggers(q, queriesHitTriggers)}, *impl_, out, ray.origin, dir, length);
     impl_->world.rayTest(ToBt(ray.origin), ToBt(ray.origin + dir * length), cb);
     std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -180,7 +180,7 @@ int PhysicsWorld::MoveController(CharacterController* cc, const Vec3& motion, Ve
         t->setPosition(t->position() + motion);
         return 0;
     }
-    SyncTransforms();
+    impl_->SyncPlacements();
     auto* shape = static_cast<btConvexShape*>(r->built.shape.get());
     const Vec3 offset = r->built.offset;
     Vec3 pos = t->position() + offset;

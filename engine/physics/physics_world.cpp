@@ -231,33 +231,33 @@ void PhysicsWorld::Impl::DetachPart(ColliderRec& r) {
 }
 
 void PhysicsWorld::Impl::SyncColliders() {
-    ColliderShape spec;
-    for (auto& up : colliders) {
-        ColliderRec& r = *up;
-        Collider* c = r.collider;
-        if (c->isTrigger != r.trigger && !r.controller) {
-            // A collider turning into a trigger (or back) starts over with new contacts.
-            EndContactsOf(&r);
-            BodyRec* b = r.body;
-            if (b) DetachPart(r);
-            else RemoveOwn(r);
-            r.trigger = c->isTrigger;
-            BodyRec* owner = BodyOfObject(r.go);
-            if (!r.trigger && owner) {
-                AttachPart(*owner, r);
-                RebuildBody(*owner);
-            } else {
-                r.built = BuildShape(c, r.spec, r.scale, false);
-                AddOwn(r);
-            }
+    for (auto& up : colliders) SyncShape(*up, PlacementKey(up->transform));
+    fresh.clear();
+}
+
+void PhysicsWorld::Impl::SyncShape(ColliderRec& r, uint64_t key) {
+    Collider* c = r.collider;
+    if (c->isTrigger != r.trigger && !r.controller) {
+        // A collider turning into a trigger (or back) starts over with new contacts.
+        EndContactsOf(&r);
+        if (r.body) DetachPart(r);
+        else RemoveOwn(r);
+        r.trigger = c->isTrigger;
+        BodyRec* owner = BodyOfObject(r.go);
+        if (!r.trigger && owner) {
+            AttachPart(*owner, r);
+            RebuildBody(*owner);
+        } else {
+            r.built = BuildShape(c, r.spec, r.scale, false);
+            AddOwn(r);
         }
-        c->Describe(spec);
-        uint64_t key = PlacementKey(r.transform);
-        Vec3 scale = r.scale;
-        if (key != r.key) scale = r.transform->lossyScale();
-        if (!(spec == r.spec) || scale != r.scale) Rebuild(r, spec, scale);
-        if (key != r.key) PlaceOwn(r);
     }
+    ColliderShape spec;
+    r.collider->Describe(spec);
+    Vec3 scale = r.scale;
+    if (key != r.key) scale = r.transform->lossyScale();
+    if (!(spec == r.spec) || scale != r.scale) Rebuild(r, spec, scale);
+    if (key != r.key) PlaceOwn(r);
 }
 
 void PhysicsWorld::Impl::SyncBodies() {
@@ -268,15 +268,33 @@ void PhysicsWorld::Impl::SyncBodies() {
             rb->drag != b.drag || rb->angularDrag != b.angularDrag || rb->freezeRotation != b.freezeRotation)
             RebuildBody(b);
         uint64_t key = PlacementKey(b.transform);
-        if (key != b.key) {
-            // Moved by code: a kinematic body carries its motion to what it pushes, others teleport.
-            btTransform pose = PoseOf(b.transform);
-            b.body->setWorldTransform(pose);
-            if (!b.kinematic) b.body->setInterpolationWorldTransform(pose);
-            world.updateSingleAabb(b.body.get());
-            b.key = key;
-            b.lastGood = pose;
-        }
+        if (key != b.key) PlaceBody(b, key);
+    }
+}
+
+void PhysicsWorld::Impl::PlaceBody(BodyRec& b, uint64_t key) {
+    // Moved by code: a kinematic body carries its motion to what it pushes, others teleport.
+    btTransform pose = PoseOf(b.transform);
+    b.body->setWorldTransform(pose);
+    if (!b.kinematic) b.body->setInterpolationWorldTransform(pose);
+    world.updateSingleAabb(b.body.get());
+    b.key = key;
+    b.lastGood = pose;
+}
+
+void PhysicsWorld::Impl::SyncPlacements() {
+    for (ColliderRec* r : fresh) SyncShape(*r, PlacementKey(r->transform));
+    for (auto& up : colliders) {
+        ColliderRec& r = *up;
+        uint64_t key = PlacementKey(r.transform);
+        if (key == r.key) continue;
+        Vec3 scale = r.transform->lossyScale();
+        if (scale != r.scale) Rebuild(r, r.spec, scale);
+        PlaceOwn(r);
+    }
+    for (auto& up : bodies) {
+        uint64_t key = PlacementKey(up->transform);
+        if (key != up->key) PlaceBody(*up, key);
     }
 }
 
@@ -423,6 +441,7 @@ void PhysicsWorld::Add(Collider* c) {
     r.index = impl_->colliders.size();
     c->rec_ = &r;
     impl_->colliders.push_back(std::move(up));
+    impl_->fresh.push_back(&r);
     c->Describe(r.spec);
     r.scale = r.transform->lossyScale();
     r.key = PlacementKey(r.transform);
@@ -440,6 +459,8 @@ void PhysicsWorld::Remove(Collider* c) {
     ColliderRec* r = c->rec_;
     if (!r) return;
     impl_->EndContactsOf(r);
+    auto& fresh = impl_->fresh;
+    fresh.erase(std::remove(fresh.begin(), fresh.end(), r), fresh.end());
     if (r->body) impl_->DetachPart(*r);
     else impl_->RemoveOwn(*r);
     c->rec_ = nullptr;

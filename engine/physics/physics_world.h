@@ -40,7 +40,7 @@ public:
     // Whether ray casts hit triggers when they use QueryTriggerInteraction::UseGlobal (default yes).
     bool queriesHitTriggers = true;
 
-    //--- Queries (transforms moved by code are synced first).
+    //--- Queries (placements moved by code are synced first; shape edits at the next step).
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                  uint32_t layerMask = LayerMask::kDefaultRaycastLayers,
                  QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
@@ -48,7 +48,7 @@ public:
     int RaycastAll(const Ray& ray, std::vector<RaycastHit>& out, float maxDistance = kInfinity,
                    uint32_t layerMask = LayerMask::kDefaultRaycastLayers,
                    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
-    // Brings every collider and body up to its transform (done before each step and each query).
+    // Brings every collider and body up to its transform and fields (done before each step).
     void SyncTransforms();
 
     // World-space triangles of the enabled, non-trigger colliders without a body (static

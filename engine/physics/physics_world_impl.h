@@ -143,6 +143,9 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<physics_detail::BodyRec>> bodies;
     std::vector<std::unique_ptr<physics_detail::JointRec>> joints;
 
+    // Colliders added since the last full sync: queries check their fields too, as code often
+    // sets a size right after adding a collider.
+    std::vector<physics_detail::ColliderRec*> fresh;
     std::vector<physics_detail::PairRec> pairs, nextPairs;
     std::vector<physics_detail::ContactEvent> events;
     Collision scratch;
@@ -158,7 +161,11 @@ struct PhysicsWorld::Impl {
     void AttachPart(physics_detail::BodyRec& b, physics_detail::ColliderRec& r);
     void DetachPart(physics_detail::ColliderRec& r);
     void SyncColliders();
+    void SyncShape(physics_detail::ColliderRec& r, uint64_t key);
     void SyncBodies();
+    // Placement only (what queries need between steps): cheaper than the full sync.
+    void SyncPlacements();
+    void PlaceBody(physics_detail::BodyRec& b, uint64_t key);
     void SyncJoints();
     void FormJoint(physics_detail::JointRec& j);
     void DropConstraint(physics_detail::JointRec& j);

@@ -28,6 +28,7 @@ TEST_F(PhysicsTest, BadSizesAreReportedAndRepairedOrLeftOut) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "nan"));
     EXPECT_FALSE(Physics::Raycast(Vec3(20, 5, 0), Vec3(0, -1, 0)));
     nanBox->GetComponent<BoxCollider>()->size = {1, 1, 1};  // mended: back in
+    world.RunFrames(2);
     EXPECT_TRUE(Physics::Raycast(Vec3(20, 5, 0), Vec3(0, -1, 0)));
 }
 
