@@ -54,7 +54,15 @@ public:
     ActionList onFire;
     int calls = 0;
 
-    void Fire() { onFire.Invoke(); }
+    // Content can make a list call itself; the fuzz component refuses to re-enter (a game
+    // component that can be re-entered must do the same).
+    void Fire() {
+        if (firing) return;
+        firing = true;
+        onFire.Invoke();
+        firing = false;
+    }
+    bool firing = false;
     void Count() { ++calls; }
     void AddI(int n) { i += n; }
     void SetF(float x) { f = x; }
