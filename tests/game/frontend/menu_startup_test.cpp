@@ -3,6 +3,8 @@
 
 #include "engine/time/clock.h"
 #include "game/core/pref_keys.h"
+#include "game/services/ads/app_open_ad_manager.h"
+#include "game/services/ads/zelk_ads_manager.h"
 
 namespace tabby::game::testing {
 namespace {
@@ -156,6 +158,25 @@ TEST_F(MenuStartup, WithoutASoundManagerTheRestOfStartUpStillRuns) {
     EXPECT_TRUE(logs.contains(LogLevel::Warning, "no sound manager"));
     EXPECT_FALSE(locked(modeButton[2], 0));
     EXPECT_TRUE(characterSelection->activeSelf());
+}
+
+TEST_F(MenuStartup, TopBannerComesUpOnActivationOnceTheAppOpenAdWasShown) {
+    GameObject* go = world->CreateObject("AppOpen");
+    world->DontDestroyOnLoad(go);
+    auto* appOpen = go->AddComponent<AppOpenAdManager>();
+    AppOpenAdManager::instance = appOpen;
+    appOpen->shownAd = true;
+
+    ZelkAdsManager::isInitialized = false;  // ads not ready: nothing
+    LoadMenu();
+    EXPECT_FALSE(logs.contains("Initialized Ads Show Top Banner"));
+
+    ZelkAdsManager::isInitialized = true;
+    menu->gameObject()->SetActive(false);
+    menu->gameObject()->SetActive(true);
+    ZelkAdsManager::isInitialized = false;
+    EXPECT_TRUE(logs.contains("Initialized Ads Show Top Banner"));
+    EXPECT_TRUE(logs.contains("ShowBanner Called"));
 }
 
 }  // namespace
