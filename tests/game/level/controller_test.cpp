@@ -1,0 +1,310 @@
+// The gameplay controller: start-up, settling a level once, progress, Next, skip, pause.
+#include "engine/render/render_settings.h"
+#include "level_fixture.h"
+
+namespace tabby::game::testing {
+namespace {
+
+class GameplayController : public LevelTest {};
+
+TEST_F(GameplayController, StartUpReadsTheStoredLevelAndSetsUpTheScene) {
+    Prefs::SetInt("Selected_level_mode1", 2);
+    Prefs::SetInt("unlockLevel_mode1", 3);
+    Prefs::SetInt("SelectedDog", 4);
+    Time::setTimeScale(0.001f);
+    auto* c = Load();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    EXPECT_EQ(c->gameState, GameState::Loading);
+    EXPECT_EQ(c->CurrentModeID, 1);
+    EXPECT_EQ(c->CurrentLevelID, 2);
+    EXPECT_EQ(c->UnlockedLevels, 3);
+    EXPECT_EQ(c->selectedDog, 4);
+    EXPECT_EQ(GameConstants::CurrentModeID, 1);
+    EXPECT_EQ(GameConstants::currentLevelNo, 2);
+    ASSERT_EQ(c->totalLevels_mode.size(), 4u);
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(LevelObject(n)->activeSelf(), n == 2) << n;
+    EXPECT_EQ(Prefs::GetInt("ChartBoastPart", -1), 1);
+    EXPECT_TRUE(c->Total_Coins_obj->activeSelf());
+    EXPECT_TRUE(c->Levels_Coins_Obj->activeSelf());
+    EXPECT_TRUE(c->Objective_Obj->activeSelf());
+    EXPECT_TRUE(c->Health_Bar->activeSelf());
+    EXPECT_EQ(Events(), Strings{"Level_Started_2"});
+    EXPECT_TRUE(c->loadingScreenObject->activeSelf());
+    EXPECT_FALSE(c->overlayCanvases->activeSelf());
+    EXPECT_TRUE(c->Tasks_Panel->activeSelf()) << "the level's definition shows the task list";
+    Frames(1);
+    EXPECT_TRUE(world.scenes().IsLoaded(2)) << "environment scene on top";
+    EXPECT_EQ(world.scenes().GetActiveScene().buildIndex, 1);
+
+    Seconds(1.9);
+    EXPECT_FALSE(c->objective_dailoug->activeSelf());
+    Seconds(0.2);
+    EXPECT_FALSE(c->loadingScreenObject->activeSelf());
+    EXPECT_TRUE(c->overlayCanvases->activeSelf());
+    EXPECT_TRUE(c->objective_dailoug->activeSelf());
+    EXPECT_EQ(world.Find("ObjectiveText")->GetComponent<Text>()->text, "Objective of level 2");
+}
+
+TEST_F(GameplayController, WithoutAStoredSelectionLevelOneIsPlayed) {
+    auto* c = Load();
+    EXPECT_EQ(c->CurrentLevelID, 1);
+    EXPECT_EQ(c->UnlockedLevels, 1);
+    EXPECT_TRUE(LevelObject(1)->activeSelf());
+}
+
+TEST_F(GameplayController, AStoredLevelPastTheModeActivatesNoLevel) {
+    Prefs::SetInt("Selected_level_mode1", 4);  // the mode object has 4 children: levels 1..3
+    auto* c = Load();
+    EXPECT_EQ(c->CurrentLevelID, 4);
+    for (int n = 0; n < 4; ++n) EXPECT_FALSE(LevelObject(n)->activeSelf());
+    Seconds(2.1);
+    EXPECT_TRUE(c->objective_dailoug->activeSelf());
+    c->level_fail_dailoug(0);  // settles without a level object to switch off
+    EXPECT_TRUE(c->level_fail->activeSelf());
+}
+
+TEST_F(GameplayController, FarClipFollowsDeviceMemory) {
+    const std::pair<int, float> cases[] = {{1024, 80}, {1536, 80}, {1537, 100}, {2048, 100}, {3072, 150},
+                                           {4096, 200}, {4097, 250}, {8192, 250}};
+    for (auto [mb, far] : cases) {
+        device.fake.memoryMB = mb;
+        auto* c = Load();
+        EXPECT_EQ(c->farClipPlane, far) << mb;
+        EXPECT_EQ(c->thirdPersonPlayerCam->GetComponentInChildren<Camera>(true)->farClipPlane, far) << mb;
+    }
+}
+
+TEST_F(GameplayController, ObjectiveOkStartsTheLevelAndBringsTheControlsBack) {
+    auto* c = Load();
+    int clicked = 0;
+    Gameplay_Script_Handler::onObjectiveClicked.Subscribe([&] { ++clicked; });
+    Seconds(2.1);
+    c->Ok_dailoug_pressed();
+    EXPECT_EQ(clicked, 1);
+    EXPECT_FALSE(c->objective_dailoug->activeSelf());
+    EXPECT_TRUE(c->loadingScreenObject->activeSelf());
+    EXPECT_FALSE(c->gameplay_buttons[0]->activeSelf());
+    Seconds(2.4);
+    EXPECT_EQ(c->gameState, GameState::Loading);
+    Seconds(0.2);
+    EXPECT_EQ(c->gameState, GameState::Started);
+    for (auto& b : c->gameplay_buttons) EXPECT_TRUE(b->activeSelf());
+    EXPECT_FALSE(c->loadingScreenObject->activeSelf());
+    EXPECT_TRUE(c->overlayCanvases->activeSelf());
+    // The skip offer appears 3 s of real time after OK, even with the game nearly frozen.
+    EXPECT_FALSE(c->Skip_canvas->activeSelf());
+    Time::setTimeScale(0.001f);
+    Seconds(0.5);
+    EXPECT_TRUE(c->Skip_canvas->activeSelf());
+}
+
+TEST_F(GameplayController, CompleteThenFailWithinTheDelayShowsTheFailDialogAndStillPays) {
+    MakeWallet(0);
+    auto* c = LoadAndStart();
+    c->level_complete_dailoug(2);
+    EXPECT_EQ(c->gameState, GameState::Finished);
+    EXPECT_EQ(Prefs::GetInt("totalCoins_Earned"), 500) << "paid at once";
+    Seconds(1);
+    c->level_fail_dailoug(2);
+    EXPECT_TRUE(c->level_fail->activeSelf());
+    EXPECT_FALSE(LevelObject(1)->activeSelf());
+    EXPECT_EQ(c->Coins_Failed_text->text, "500");
+    Seconds(3);
+    EXPECT_FALSE(c->level_complete->activeSelf());
+    EXPECT_FALSE(c->complete_canvas->activeSelf());
+    EXPECT_EQ(CountEvent("Level_Completed_modeone_1"), 0);
+    EXPECT_EQ(CountEvent("Level_Failed_1"), 1);
+    EXPECT_EQ(Prefs::GetInt("totalCoins_Earned"), 500);
+    EXPECT_EQ(Prefs::GetInt("unlockLevel_mode1", 1), 1) << "a failed level unlocks nothing";
+}
+
+TEST_F(GameplayController, OnlyTheFirstResultSettlesTheLevel) {
+    MakeWallet(100);
+    auto* c = LoadAndStart();
+    c->level_fail_dailoug(0);
+    c->level_fail_dailoug(0);
+    EXPECT_EQ(CountEvent("Level_Failed_1"), 1);
+    EXPECT_EQ(device.fake.vibrations, 1);
+    // A later completion still pays its 500 but shows nothing.
+    c->level_complete_dailoug(0);
+    Seconds(1);
+    EXPECT_EQ(Prefs::GetInt("totalCoins_Earned"), 600);
+    EXPECT_FALSE(c->level_complete->activeSelf());
+    EXPECT_EQ(CountEvent("Level_Completed_modeone_1"), 0);
+    EXPECT_EQ(device.fake.vibrations, 1);
+}
+
+TEST_F(GameplayController, CompletionShowsTheDialogAfterTheDelayAndFreezesTheGame) {
+    MakeWallet(0);
+    auto* c = LoadAndStart();
+    c->level_complete_dailoug(2);
+    Seconds(1.9);
+    EXPECT_FALSE(c->level_complete->activeSelf());
+    Seconds(0.2);
+    EXPECT_TRUE(c->level_complete->activeSelf());
+    EXPECT_TRUE(c->complete_canvas->activeSelf());
+    EXPECT_FALSE(c->game_canvas->activeSelf());
+    EXPECT_FALSE(c->cf2_canvas->activeSelf());
+    EXPECT_FALSE(LevelObject(1)->activeSelf());
+    EXPECT_EQ(device.fake.vibrations, 1);
+    EXPECT_EQ(CountEvent("Level_Completed_modeone_1"), 1);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    Seconds(1.05);
+    EXPECT_NEAR(Time::timeScale(), 0.001f, 1e-7);
+    EXPECT_TRUE(c->rewarded_interstitial_dialoug->activeSelf());
+}
+
+// Progress is recorded on mode 1's keys, whatever the mode played.
+TEST_F(GameplayController, CompletionRaisesModeOneUnlockOnlyWhenItsSelectionIsTheHighest) {
+    struct Case {
+        int mode, selected1, unlock1, expectUnlock1;
+    };
+    const Case cases[] = {{1, 3, 3, 4}, {1, 3, 5, 5}, {2, 3, 3, 4}, {2, 1, 2, 2}};
+    for (const Case& k : cases) {
+        prefs.DeleteAll();
+        editorMode = k.mode;
+        Prefs::SetInt("Selected_level_mode1", k.selected1);
+        Prefs::SetInt("unlockLevel_mode1", k.unlock1);
+        Prefs::SetInt("Selected_level_mode2", 1);
+        Prefs::SetInt("unlockLevel_mode2", 1);
+        auto* c = LoadAndStart();
+        c->level_complete_dailoug(0);
+        Seconds(0.1);
+        EXPECT_EQ(Prefs::GetInt("unlockLevel_mode1"), k.expectUnlock1) << "mode " << k.mode << " unlock " << k.unlock1;
+        EXPECT_EQ(Prefs::GetInt("unlockLevel_mode2"), 1);
+        const int startUnlock = k.mode == 1 ? k.unlock1 : 1;
+        EXPECT_EQ(c->UnlockedLevels, k.selected1 == k.unlock1 ? k.unlock1 + 1 : startUnlock);
+        Time::setTimeScale(1);
+    }
+}
+
+TEST_F(GameplayController, NextAdvancesTheSelectionAndGoesToTheMenuAfterTheLastLevel) {
+    Prefs::SetInt("Selected_level_mode1", 1);
+    auto* c = LoadAndStart();
+    c->next_button_pressed();
+    EXPECT_EQ(Prefs::GetInt("Selected_level_mode1"), 2);
+    Frames(2);
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_NE(Controller(), c) << "scene 1 loaded again";
+    EXPECT_EQ(Controller()->CurrentLevelID, 2);
+
+    // Level C - 1 of a mode with C = 4 children: the selection becomes 4, the menu opens.
+    Prefs::SetInt("Selected_level_mode1", 3);
+    c = LoadAndStart();
+    c->next_button_pressed();
+    EXPECT_EQ(Prefs::GetInt("Selected_level_mode1"), 4);
+    EXPECT_EQ(Prefs::GetString("Coming_GP"), "Yes");
+    Frames(2);
+    EXPECT_EQ(world.scenes().GetActiveScene().buildIndex, 0);
+    EXPECT_EQ(Controller(), nullptr);
+}
+
+TEST_F(GameplayController, NextPastTheLastLevelLoadsNothingAndOnlyShowsTheInterstitial) {
+    Prefs::SetInt("Selected_level_mode1", 4);
+    auto* c = Load();
+    logs.clear();
+    c->next_button_pressed();
+    EXPECT_EQ(Prefs::GetInt("Selected_level_mode1"), 4);
+    EXPECT_FALSE(Prefs::HasKey("Coming_GP"));
+    EXPECT_TRUE(logs.contains("Zelk Plugin::InterstitialAd Called"));
+    EXPECT_TRUE(logs.contains("Zelk Plugin::HideLargeBanner Called"));
+    Frames(2);
+    EXPECT_EQ(Controller(), c);
+}
+
+TEST_F(GameplayController, SkipRaisesTheUnlockOnlyOnTheHighestLevelAndRestartsTheLevel) {
+    // Below the highest unlocked: no unlock, still the hand-over flag and a restart.
+    editorMode = 2;
+    Prefs::SetInt("Selected_level_mode2", 1);
+    Prefs::SetInt("unlockLevel_mode2", 3);
+    auto* c = LoadAndStart();
+    c->skip_level();
+    EXPECT_EQ(Prefs::GetInt("unlockLevel_mode2"), 3);
+    EXPECT_EQ(Prefs::GetString("Coming_GP1"), "Yes");
+    EXPECT_EQ(Prefs::GetInt("ChartBoastPart", -1), 0);
+    EXPECT_EQ(CountEvent("SkippedLevel_GP_2_1"), 0);
+    Frames(2);
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_NE(Controller(), c);
+    EXPECT_EQ(Controller()->CurrentLevelID, 1) << "the selection is unchanged";
+
+    // On the highest unlocked level of mode 2: that mode's unlock goes up.
+    Prefs::SetInt("Selected_level_mode2", 3);
+    c = LoadAndStart();
+    c->skip_level();
+    EXPECT_EQ(Prefs::GetInt("unlockLevel_mode2"), 4);
+    EXPECT_EQ(CountEvent("SkippedLevel_GP_2_3"), 1);
+    EXPECT_EQ(Prefs::GetInt("unlockLevel_mode1", 1), 1);
+}
+
+TEST_F(GameplayController, PauseFreezesAfterHalfASecondAndResumeRestoresPlay) {
+    MakeAds();
+    MakeWallet(250);
+    auto* c = LoadAndStart();
+    logs.clear();
+    world.GetSystem<InputSystem>()->InjectKeyTap(KeyCode::Escape);  // the Back key pauses
+    Frames(1);
+    EXPECT_TRUE(c->pause_dailoug->activeSelf());
+    for (auto& b : c->gameplay_buttons) EXPECT_FALSE(b->activeSelf());
+    EXPECT_EQ(c->Coin_Paused_text->text, "250");
+    EXPECT_EQ(c->coinstemp1, 250);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    Seconds(0.55);
+    EXPECT_NEAR(Time::timeScale(), 0.001f, 1e-7);
+    EXPECT_TRUE(logs.contains("Zelk Plugin::InterstitialAd Called"));
+
+    c->resume_game_play();
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    EXPECT_FALSE(c->pause_dailoug->activeSelf());
+    EXPECT_TRUE(logs.contains("Zelk Plugin::ShowBanner Called"));
+    // Resume alone leaves the controls hidden; the pause dialog's content brings them back.
+    EXPECT_FALSE(c->gameplay_buttons[0]->activeSelf());
+}
+
+TEST_F(GameplayController, RestartAndHomeResetTheTimeScaleAndLoadTheirScene) {
+    auto* c = LoadAndStart();
+    Time::setTimeScale(0.001f);
+    c->restart_game_play();
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    Frames(2);
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_NE(Controller(), c);
+    Time::setTimeScale(0.001f);
+    Controller()->home();
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    Frames(2);
+    EXPECT_EQ(world.scenes().GetActiveScene().buildIndex, 0);
+}
+
+TEST_F(GameplayController, WithoutWalletNorSoundManagerTheDialogsStillOpen) {
+    auto* c = LoadAndStart();
+    c->level_complete_dailoug(0);
+    Seconds(0.1);
+    EXPECT_TRUE(c->level_complete->activeSelf());
+    EXPECT_EQ(c->coinstemp, 0);
+    EXPECT_FALSE(Prefs::HasKey("totalCoins_Earned"));
+    c->pause_game_play();
+    EXPECT_EQ(c->Coin_Paused_text->text, "");
+}
+
+TEST_F(GameplayController, TestSwitchesSettleOnTheNextFrame) {
+    auto* c = LoadAndStart();
+    c->level_fail_test = true;
+    Frames(1);
+    EXPECT_FALSE(c->level_fail_test);
+    EXPECT_TRUE(c->level_fail->activeSelf());
+}
+
+TEST_F(GameplayController, TheSkyTurnsOneDegreePerSecond) {
+    Material sky;
+    RenderSettings::SetSkybox(&sky);
+    Load();
+    Seconds(3);
+    EXPECT_NEAR(sky.GetFloat("_Rotation"), Time::time(), 0.02);
+    EXPECT_GT(sky.GetFloat("_Rotation"), 2.9f);
+    RenderSettings::SetSkybox(nullptr);
+}
+
+}  // namespace
+}  // namespace tabby::game::testing
