@@ -4,6 +4,7 @@
 #include "app/check_content.h"
 #include "app/options.h"
 #include "app/playthrough.h"
+#include "app/windowed.h"
 
 int main(int argc, char** argv) {
     using namespace tabby::app;
@@ -22,10 +23,11 @@ int main(int argc, char** argv) {
             return RunContentCheck(opts.contentDir, std::cout);
         case AppMode::Headless:
             return RunHeadless(opts.script, opts.contentDir, opts.dataDir, opts.verbose, std::cout);
+        case AppMode::Version:
+            std::cout << "Tabby Town " << TABBY_VERSION << "\n";
+            return 0;
         case AppMode::Window:
-            // The window front end (SDL2) starts here: RunWindowed(opts) once it lands.
-            std::cerr << "tabby: the window mode is not part of this build yet; use --headless --script FILE\n";
-            return 1;
+            return RunWindowed(opts);
     }
     return 1;
 }

@@ -1,12 +1,17 @@
 #include "app/options.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace tabby::app {
 
 const char* UsageText() {
     return "usage:\n"
-           "  tabby [--data-dir DIR] [--content DIR]\n"
+           "  tabby [--windowed|--fullscreen] [--size WxH] [--data-dir DIR] [--content DIR]\n"
+           "        [--screenshot FILE --frames N]\n"
            "  tabby --headless --script FILE [--data-dir DIR] [--content DIR] [--verbose]\n"
-           "  tabby --check-content DIR\n";
+           "  tabby --check-content DIR\n"
+           "  tabby --help | --version\n";
 }
 
 std::string DefaultContentDir() {
@@ -33,6 +38,32 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
         if (a == "--headless") headless = true;
         else if (a == "--verbose") out.verbose = true;
         else if (a == "--help" || a == "-h") out.mode = AppMode::Help;
+        else if (a == "--version") out.mode = AppMode::Version;
+        else if (a == "--windowed") out.fullscreen = false;
+        else if (a == "--fullscreen") out.fullscreen = true;
+        else if (a == "--screenshot") { if (!value(i, out.screenshot)) return false; }
+        else if (a == "--size") {
+            std::string v;
+            if (!value(i, v)) return false;
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = "--size takes WIDTHxHEIGHT, each from 64 to 16384 (got " + v + ")";
+                return false;
+            }
+            out.width = w;
+            out.height = h;
+        } else if (a == "--frames") {
+            std::string v;
+            if (!value(i, v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (!end || *end || n < 1 || n > 100000000) {
+                error = "--frames takes a whole number of frames, at least 1 (got " + v + ")";
+                return false;
+            }
+            out.frames = int(n);
+        }
         else if (a == "--script") { if (!value(i, out.script)) return false; }
         else if (a == "--data-dir") { if (!value(i, out.dataDir)) return false; }
         else if (a == "--content") { if (!value(i, out.contentDir)) return false; }
@@ -44,7 +75,11 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
             return false;
         }
     }
-    if (out.mode == AppMode::Help) return true;
+    if (out.mode == AppMode::Help || out.mode == AppMode::Version) return true;
+    if (!out.screenshot.empty() && out.frames < 0) {
+        error = "--screenshot needs --frames N";
+        return false;
+    }
     if (check && headless) {
         error = "--check-content and --headless do not go together";
         return false;

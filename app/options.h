@@ -1,5 +1,6 @@
 // Command-line options of `tabby`.
-//   tabby [--data-dir DIR] [--content DIR]                       the game in a window
+//   tabby [--windowed|--fullscreen] [--size WxH] [--data-dir DIR] [--content DIR]
+//         [--screenshot FILE --frames N]                         the game in a window
 //   tabby --headless --script FILE [--data-dir DIR] [--content DIR] [--verbose]
 //   tabby --check-content DIR
 #pragma once
@@ -8,7 +9,7 @@
 
 namespace tabby::app {
 
-enum class AppMode { Window, Headless, CheckContent, Help };
+enum class AppMode { Window, Headless, CheckContent, Help, Version };
 
 struct AppOptions {
     AppMode mode = AppMode::Window;
@@ -16,7 +17,11 @@ struct AppOptions {
     std::string dataDir;     // --data-dir: the save folder (empty: memory store headless, default folder windowed)
     std::string contentDir;  // --content, or the folder given to --check-content
     bool verbose = false;    // --verbose: game log lines to stderr in headless runs
-    // Window mode options go here (--windowed, a size, ...) when the window front end lands.
+    bool fullscreen = false;  // --fullscreen (--windowed, the default, turns it off)
+    int width = 1280;         // --size WxH
+    int height = 720;
+    std::string screenshot;   // --screenshot FILE: a PNG of the window after --frames N frames
+    int frames = -1;          // --frames N: stop after N frames (-1: play until quit)
 };
 
 // Parses argv. False with `error` set on an unknown option or a missing value.
