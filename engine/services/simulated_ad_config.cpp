@@ -124,7 +124,7 @@ SimulatedAdConfig Read(const json& root) {
 
 std::optional<SimulatedAdConfig> ParseSimulatedAdConfig(std::string_view text, std::string& error) {
     try {
-        return Read(json::parse(text));
+        return Read(json::parse(text, nullptr, true, /*ignore_comments=*/true));  // a hand-edited file may carry comments
     } catch (const json::exception& e) {
         error = e.what();
     } catch (const ConfigError& e) {

@@ -81,6 +81,19 @@ TEST(SimulatedAdConfig, FullFileIsReadAndUnitEntriesWinOverFormatEntries) {
     EXPECT_TRUE(c->OutcomeFor(AdFormat::Interstitial, "i").fill) << "unlisted format: default";
 }
 
+// The content pack's file is edited by hand and carries comments.
+TEST(SimulatedAdConfig, CommentsAreAllowed) {
+    const char* text = R"(// which ads fill
+    {
+        /* the preferred rewarded unit fails */
+        "units": {"rw-1": {"fill": false}}
+    })";
+    std::string error;
+    auto c = ParseSimulatedAdConfig(text, error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_FALSE(c->OutcomeFor(AdFormat::Rewarded, "rw-1").fill);
+}
+
 TEST(SimulatedAdConfig, MalformedTextIsRejectedWithWhatAndWhere) {
     struct Case {
         const char* text;
