@@ -16,6 +16,8 @@ std::vector<World*>& LiveWorlds() {
     static std::vector<World*> worlds;
     return worlds;
 }
+// The newest live world, kept beside the list: game code reads it on every Time call.
+World* g_current = nullptr;
 constexpr int kTemplateScene = -2;
 constexpr int kMaxFixedStepsPerFrame = 20;
 
@@ -29,6 +31,7 @@ void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
 
 World::World() : routines_(clock_), delayed_(clock_), scenes_(std::make_unique<SceneManager>(*this)) {
     LiveWorlds().push_back(this);
+    g_current = this;
 }
 
 World::~World() {
@@ -38,12 +41,10 @@ World::~World() {
     systems_.clear();
     auto& live = LiveWorlds();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    g_current = live.empty() ? nullptr : live.back();
 }
 
-World* World::Current() {
-    auto& live = LiveWorlds();
-    return live.empty() ? nullptr : live.back();
-}
+World* World::Current() { return g_current; }
 
 //--- Objects ----------------------------------------------------------------------------------
 

@@ -7,10 +7,10 @@
 
 namespace tabby {
 namespace {
-Clock& C() {
-    static Clock detached;
+Clock g_detached;  // read when no world runs
+inline Clock& C() {
     World* w = World::Current();
-    return w ? w->clock() : detached;
+    return w ? w->clock() : g_detached;
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/time/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
@@ -10,6 +11,7 @@ namespace {
 thread_local RoutineRecord* g_current = nullptr;
 thread_local const Clock* g_clock = nullptr;
 constexpr double kTimeEpsilon = 1e-7;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 }  // namespace
 
 RoutineRecord* RoutineScheduler::current() { return g_current; }
@@ -26,7 +28,31 @@ void Wait::await_suspend(Routine::Handle h) {
     rec->pred = until;
 }
 
+RoutineScheduler::RoutineScheduler(const Clock& clock)
+    : clock_(clock), nextGameDue_(kNever), nextRealDue_(kNever) {}
+
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+void RoutineScheduler::NoteWait(RoutineRecord* r) {
+    if (r->kind == WaitKind::None) return;
+    ++waiting_[int(r->kind)];
+    FoldDue(r);
+}
+
+void RoutineScheduler::ClearWait(RoutineRecord* r) {
+    if (r->kind != WaitKind::None && waiting_[int(r->kind)] > 0) --waiting_[int(r->kind)];
+    r->kind = WaitKind::None;
+}
+
+void RoutineScheduler::FoldDue(const RoutineRecord* r) {
+    if (r->kind == WaitKind::GameSeconds) nextGameDue_ = std::min(nextGameDue_, r->until);
+    else if (r->kind == WaitKind::RealSeconds) nextRealDue_ = std::min(nextRealDue_, r->until);
+}
+
+bool RoutineScheduler::AnyDueThisFrame() const {
+    return waiting_[int(WaitKind::NextFrame)] > 0 || waiting_[int(WaitKind::Until)] > 0 ||
+           clock_.time + kTimeEpsilon >= nextGameDue_ || clock_.realtimeSinceStartup + kTimeEpsilon >= nextRealDue_;
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, GameObject* ownerObject, Routine r) {
     if (!r.valid()) return {};
@@ -50,13 +76,18 @@ void RoutineScheduler::Resume(RoutineRecord* r) {
     const Clock* prevClock = g_clock;
     g_current = r;
     g_clock = &clock_;
-    r->kind = WaitKind::None;
+    ClearWait(r);
     r->running = true;
     r->leaf.resume();
     r->running = false;
     g_current = prevRec;
     g_clock = prevClock;
-    if (r->finished || r->stopRequested) Destroy(r);
+    if (r->finished || r->stopRequested) {
+        r->kind = WaitKind::None;  // the wait it may have begun was never counted
+        Destroy(r);
+    } else {
+        NoteWait(r);
+    }
 }
 
 void RoutineScheduler::Destroy(RoutineRecord* r) {
@@ -64,6 +95,8 @@ void RoutineScheduler::Destroy(RoutineRecord* r) {
         r->stopRequested = true;
         return;
     }
+    ClearWait(r);
+    needsCompact_ = true;
     if (r->top) {
         Routine::Handle top = r->top;
         r->top = {};
@@ -109,28 +142,39 @@ size_t RoutineScheduler::count() const {
 }
 
 void RoutineScheduler::Compact() {
+    needsCompact_ = false;
     records_.erase(std::remove_if(records_.begin(), records_.end(),
                                   [](const std::unique_ptr<RoutineRecord>& r) { return !r->top && !r->running; }),
                    records_.end());
 }
 
 void RoutineScheduler::ResumeFrame() {
+    if (!AnyDueThisFrame()) {
+        if (!resuming_ && needsCompact_) Compact();
+        return;
+    }
     bool outer = !resuming_;
     resuming_ = true;
     const int64_t frame = clock_.frameCount;
+    // Recomputed below from every timed wait that stays (and by NoteWait for new ones).
+    nextGameDue_ = kNever;
+    nextRealDue_ = kNever;
     const size_t n = records_.size();
     for (size_t i = 0; i < n && i < records_.size(); ++i) {
         RoutineRecord* r = records_[i].get();
-        if (!r->top || r->running || r->requestFrame >= frame) continue;
+        if (!r->top || r->running) continue;
         bool due = false;
-        switch (r->kind) {
-            case WaitKind::NextFrame: due = true; break;
-            case WaitKind::GameSeconds: due = clock_.time + kTimeEpsilon >= r->until; break;
-            case WaitKind::RealSeconds: due = clock_.realtimeSinceStartup + kTimeEpsilon >= r->until; break;
-            case WaitKind::Until: due = !r->pred || r->pred(); break;
-            default: break;
+        if (r->requestFrame < frame) {
+            switch (r->kind) {
+                case WaitKind::NextFrame: due = true; break;
+                case WaitKind::GameSeconds: due = clock_.time + kTimeEpsilon >= r->until; break;
+                case WaitKind::RealSeconds: due = clock_.realtimeSinceStartup + kTimeEpsilon >= r->until; break;
+                case WaitKind::Until: due = !r->pred || r->pred(); break;
+                default: break;
+            }
         }
         if (due) Resume(r);
+        else FoldDue(r);
     }
     if (outer) {
         resuming_ = false;
@@ -139,6 +183,10 @@ void RoutineScheduler::ResumeFrame() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    if (waiting_[int(WaitKind::EndOfFrame)] == 0) {
+        if (!resuming_ && needsCompact_) Compact();
+        return;
+    }
     bool outer = !resuming_;
     resuming_ = true;
     const int64_t frame = clock_.frameCount;
@@ -155,6 +203,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::ResumeFixedStep() {
+    if (waiting_[int(WaitKind::FixedStep)] == 0) return;
     bool outer = !resuming_;
     resuming_ = true;
     const size_t n = records_.size();

@@ -33,7 +33,7 @@ struct RoutineRecord {
 
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
+    explicit RoutineScheduler(const Clock& clock);
     ~RoutineScheduler();
 
     RoutineHandle Start(Behaviour* owner, GameObject* ownerObject, Routine r);
@@ -55,10 +55,20 @@ private:
     void Resume(RoutineRecord* r);
     void Destroy(RoutineRecord* r);
     void Compact();
+    void NoteWait(RoutineRecord* r);    // r now waits: count it, note when it is due
+    void ClearWait(RoutineRecord* r);   // r no longer waits
+    void FoldDue(const RoutineRecord* r);
+    bool AnyDueThisFrame() const;
     const Clock& clock_;
     std::vector<std::unique_ptr<RoutineRecord>> records_;
     uint64_t nextId_ = 1;
     bool resuming_ = false;
+    bool needsCompact_ = false;
+    // Routines waiting, by wait kind, and the earliest end of the timed waits (never later
+    // than the true earliest): frame phases with nothing due cost nothing per routine.
+    size_t waiting_[7] = {0, 0, 0, 0, 0, 0, 0};
+    double nextGameDue_;
+    double nextRealDue_;
 };
 
 enum class TimeBase { Game, Real };
