@@ -43,6 +43,7 @@ int RunWindowed(const AppOptions& o) {
     ContentPack pack;
     ContentReport report;
     if (pack.Open(o.contentDir, report)) pack.Check(report);
+    if (report.ok()) pack.LoadAssets(report);
     if (!report.ok()) {
         std::cerr << report.ToString() << o.contentDir << ": the content pack has errors; the game cannot start\n";
         return 1;

@@ -199,6 +199,15 @@ bool FrontEnd::SaveScreenshot(const std::string& path) {
     return true;
 }
 
+void FrontEnd::Draw(World& world, const SimulatedAdService* ads) {
+    Impl& m = *impl_;
+    m.scene->Draw(world, m.width, m.height);
+    m.ui->Draw(world, m.width, m.height);
+    m.adClose = m.ui->DrawAds(ads, m.width, m.height);
+}
+
+void FrontEnd::Present() { SDL_GL_SwapWindow(impl_->window); }
+
 int FrontEnd::Run(World& world, SimulatedAdService* ads, const std::function<void(double)>& perFrame) {
     Impl& m = *impl_;
     Uint64 freq = SDL_GetPerformanceFrequency();
@@ -216,12 +225,10 @@ int FrontEnd::Run(World& world, SimulatedAdService* ads, const std::function<voi
         if (!adOnShow) world.Step(dt);
         m.audio->Update(world);
         if (Device::quitRequested()) break;
-        m.scene->Draw(world, m.width, m.height);
-        m.ui->Draw(world, m.width, m.height);
-        m.adClose = m.ui->DrawAds(ads, m.width, m.height);
+        Draw(world, ads);
         ++frame;
         if (!m.opt.screenshotPath.empty() && frame == m.opt.frames) SaveScreenshot(m.opt.screenshotPath);
-        SDL_GL_SwapWindow(m.window);
+        Present();
         if (m.opt.frames > 0 && frame >= m.opt.frames) break;
     }
     return 0;

@@ -34,6 +34,9 @@ public:
     bool Open(const FrontEndOptions& options, std::string& error);
     // Runs until the player quits, the game quits, or the frame limit; returns the exit status.
     int Run(World& world, SimulatedAdService* ads, const std::function<void(double now)>& perFrame = {});
+    // Draws one picture of the world and the ads into the back buffer, and shows it.
+    void Draw(World& world, const SimulatedAdService* ads);
+    void Present();
     // Writes the current back buffer as a PNG; false (with an error line) on failure.
     bool SaveScreenshot(const std::string& path);
 

@@ -25,7 +25,7 @@ void main(){ gl_Position = viewProj * model * vec4(pos,1.0); vN = normalize(norm
 const char* kLitFs = R"(#version 330 core
 in vec3 vN; in vec2 vUv; uniform sampler2D tex; uniform vec4 color; uniform vec3 emission;
 uniform vec3 lightDir; uniform vec3 lightColor; uniform vec3 ambient; out vec4 frag;
-void main(){ vec4 base = texture(tex, vUv) * color; float d = max(dot(normalize(vN), -lightDir), 0.0);
+void main(){ vec4 base = texture(tex, vUv) * color; float d = dot(normalize(vN), -lightDir) * 0.5 + 0.5; d = d * d;
  frag = vec4(base.rgb * (ambient + lightColor * d) + emission, base.a); })";
 const char* kSkyVs = R"(#version 330 core
 const vec2 p[3] = vec2[3](vec2(-1,-1), vec2(3,-1), vec2(-1,3));

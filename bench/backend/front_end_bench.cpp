@@ -1,0 +1,108 @@
+// Frame cost of the window front end on the heaviest built-in scene (gameplay with the house
+// loaded on top) at 1280x720, split into the game's own update (World::Step) and the drawing,
+// with the offscreen video driver (software GL here). The update's share is the figure to watch.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include <epoxy/gl.h>
+
+#include "engine/backend/front_end.h"
+#include "engine/content/content_pack.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/prefs/memory_pref_store.h"
+#include "engine/prefs/prefs.h"
+#include "engine/services/recording_analytics.h"
+#include "engine/services/simulated_ad_service.h"
+#include "game/services/ads/ad_services.h"
+#include "game/services/analytics/analytics_services.h"
+
+using namespace tabby;
+
+namespace {
+
+struct Rig {
+    MemoryPrefStore prefs;
+    SimulatedAdService ads;
+    RecordingAnalytics analytics;
+    ContentPack pack;
+    std::unique_ptr<World> world;
+    FrontEnd frontEnd;
+    bool ok = false;
+
+    Rig() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SetLogToStderr(std::getenv("TABBY_BENCH_LOG") != nullptr);
+        Prefs::Use(&prefs);
+        Prefs::SetInt("mode", 1);
+        game::AdServices::Install(&ads);
+        game::AnalyticsServices::Install(&analytics);
+        ContentReport report;
+        if (!pack.Open(TABBY_CONTENT_DIR, report) || !pack.LoadAssets(report)) return;
+        world = std::make_unique<World>();
+        pack.RegisterScenes(*world);
+        FrontEndOptions o;
+        o.width = 1280;
+        o.height = 720;
+        o.vsync = false;
+        o.contentDir = TABBY_CONTENT_DIR;
+        std::string err;
+        if (!frontEnd.Open(o, err)) return;
+        if (!world->scenes().LoadSceneNow(1)) return;
+        world->RunSeconds(3);  // past the loading screen, with the house loaded
+        ok = true;
+        // TABBY_BENCH_SHOT=FILE keeps a picture of the measured scene.
+        if (const char* shot = std::getenv("TABBY_BENCH_SHOT")) {
+            frontEnd.Draw(*world, &ads);
+            frontEnd.SaveScreenshot(shot);
+        }
+    }
+    ~Rig() {
+        world.reset();
+        game::AnalyticsServices::Install(nullptr);
+        game::AdServices::Install(nullptr);
+        Prefs::Use(nullptr);
+    }
+};
+
+Rig& TheRig() {
+    static Rig rig;
+    return rig;
+}
+
+void BM_GameUpdate(benchmark::State& state) {
+    Rig& r = TheRig();
+    if (!r.ok) return state.SkipWithError("the gameplay scene could not be set up");
+    for (auto _ : state) r.world->Step(1.0 / 60);
+    state.counters["objects"] = double(r.world->objectCount());
+}
+BENCHMARK(BM_GameUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_Draw(benchmark::State& state) {
+    Rig& r = TheRig();
+    if (!r.ok) return state.SkipWithError("the gameplay scene could not be set up");
+    for (auto _ : state) {
+        r.frontEnd.Draw(*r.world, &r.ads);
+        glFinish();
+        r.frontEnd.Present();
+    }
+}
+BENCHMARK(BM_Draw)->Unit(benchmark::kMillisecond);
+
+void BM_WholeFrame(benchmark::State& state) {
+    Rig& r = TheRig();
+    if (!r.ok) return state.SkipWithError("the gameplay scene could not be set up");
+    for (auto _ : state) {
+        r.world->Step(1.0 / 60);
+        r.frontEnd.Draw(*r.world, &r.ads);
+        glFinish();
+        r.frontEnd.Present();
+    }
+}
+BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
