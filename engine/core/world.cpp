@@ -23,6 +23,12 @@ constexpr int kMaxFixedStepsPerFrame = 20;
 
 Behaviour* AsBehaviour(Component* c) { return dynamic_cast<Behaviour*>(c); }
 
+struct RemovalScope {
+    int& depth;
+    explicit RemovalScope(int& d) : depth(d) { ++depth; }
+    ~RemovalScope() { --depth; }
+};
+
 void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
     for (auto* ch : go->transform()->children()) CollectPostOrder(ch->gameObject(), out);
     out.push_back(go);
@@ -103,13 +109,16 @@ void World::UnregisterTicks(Behaviour* b) {
 
 void World::ActivateComponent(Behaviour* b) {
     GameObject* go = b->owner_;
+    Ref<Behaviour> alive(b);  // a callback may remove it at once (DestroyImmediate)
     if (!b->awoken_) {
         b->awoken_ = true;
         b->Awake();
+        if (!alive) return;
     }
     if (b->enabled_ && go->activeInHierarchy_ && !b->liveEnabled_) {
         b->liveEnabled_ = true;
         b->OnEnable();
+        if (!alive) return;
         if (!b->started_ && !b->startQueued_ && b->liveEnabled_) {
             b->startQueued_ = true;
             pendingStart_.push_back(b);
@@ -138,8 +147,8 @@ void World::MarkActive(GameObject* go, bool active, std::vector<Ref<GameObject>>
 
 void World::RunActivationCalls(const std::vector<Ref<GameObject>>& changed, bool active) {
     for (const auto& r : changed) {
-        GameObject* go = r.get();
-        for (size_t i = 0; go && i < go->components_.size(); ++i) {
+        GameObject* go = nullptr;
+        for (size_t i = 0; (go = r.get()) && i < go->components_.size(); ++i) {
             if (go->activeInHierarchy_ != active) break;  // a callback flipped it back
             Behaviour* b = AsBehaviour(go->components_[i].get());
             if (!b || (b->IsDestroyPending() && active)) continue;
@@ -237,6 +246,12 @@ void World::ProcessDestroyQueue() {
 
 void World::RemoveComponentNow(Component* c) {
     if (dynamic_cast<Transform*>(c)) return;
+    if (removing_ > 0) {
+        // Asked from a removal callback: finish the removal under way first.
+        Destroy(c);
+        return;
+    }
+    RemovalScope scope(removing_);
     GameObject* go = c->owner_;
     if (Behaviour* b = AsBehaviour(c)) {
         DeactivateComponent(b);
@@ -256,6 +271,13 @@ void World::RemoveComponentNow(Component* c) {
 
 void World::RemoveNow(GameObject* go) {
     if (!go || go->world_ != this) return;
+    if (removing_ > 0) {
+        // Asked from a removal callback (OnDisable/OnDestroy): finish the removal under way
+        // first; this one follows with the destroy queue.
+        Destroy(go);
+        return;
+    }
+    RemovalScope scope(removing_);
     std::vector<GameObject*> order;
     CollectPostOrder(go, order);
     for (auto* g : order) {

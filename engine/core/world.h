@@ -177,6 +177,7 @@ private:
     std::vector<Behaviour*> startBatch_;  // the starts being run now
     std::vector<Ref<Object>> destroyQueue_;
     int batchDepth_ = 0;
+    int removing_ = 0;  // removals under way (RemoveNow, RemoveComponentNow)
     int creationScene_ = 0;
     bool inFrame_ = false;
     bool tearingDown_ = false;

@@ -359,5 +359,84 @@ TEST_F(Lifecycle, AComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Events(), (Lines{"added.Start", "added.Update", "added.LateUpdate"}));
 }
 
+//--- Removal from inside callbacks ---------------------------------------------------------------
+
+struct RemovalCase {
+    const char* name;
+    std::function<void(World&, Tree&)> act;
+    size_t objectsLeft;  // after one more frame
+};
+
+// Tools and tear-down code may remove objects at once from inside a lifecycle callback; the
+// walk under way must neither crash nor call a removed component.
+TEST_F(Lifecycle, RemovingObjectsAtOnceFromCallbacksIsSafe) {
+    const RemovalCase cases[] = {
+        {"an OnEnable removes its own object while the parent activates",
+         [](World& w, Tree& t) {
+             t.P()->SetActive(false);
+             t.c1->onEnable = [&w](Probe& p) { w.DestroyImmediate(p.gameObject()); };
+             t.P()->SetActive(true);
+             EXPECT_EQ(t.p->enables, 2);
+         },
+         2},  // P and C2
+        {"an Awake removes a later object of the same walk",
+         [](World& w, Tree& t) {
+             t.c2->onAwake = [&w, &t](Probe&) { w.DestroyImmediate(t.P()); };
+             t.C2()->SetActive(true);
+         },
+         0},
+        {"an OnDisable removes its own object during its parent's removal",
+         [](World& w, Tree& t) {
+             t.g->onDisable = [&w](Probe& p) { w.DestroyImmediate(p.gameObject()); };
+             w.DestroyImmediate(t.P());
+         },
+         0},
+        {"an OnDestroy removes the parent being removed",
+         [](World& w, Tree& t) {
+             t.g->onDestroy = [&w, &t](Probe&) { w.DestroyImmediate(t.P()); };
+             w.Destroy(t.C1());
+         },
+         0},
+        {"an OnDestroy removes its own component again",
+         [](World& w, Tree& t) {
+             t.c1->onDestroy = [&w](Probe& p) { w.DestroyImmediate(&p); };
+             w.Destroy(t.c1);
+         },
+         4},
+        {"an OnEnable removes a parent deactivated by the same callback",
+         [](World& w, Tree& t) {
+             t.P()->SetActive(false);
+             t.g->onEnable = [&w, &t](Probe&) {
+                 t.P()->SetActive(false);
+                 w.DestroyImmediate(t.C1());
+             };
+             t.P()->SetActive(true);
+         },
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        Tree t(w);
+        w.RunFrames(1);
+        c.act(w, t);
+        w.RunFrames(1);
+        EXPECT_EQ(w.objectCount(), c.objectsLeft);
+    }
+}
+
+TEST_F(Lifecycle, AnAwakeMayRemoveALaterObjectOfTheScene) {
+    World w;
+    w.scenes().Register(1, "yard", [](World& w) {
+        auto* first = MakeProbe(w, "first");
+        MakeProbe(w, "second");
+        first->onAwake = [&w](Probe&) { w.DestroyImmediate(w.Find("second")); };
+        return true;
+    });
+    ASSERT_TRUE(w.scenes().LoadSceneNow(1));
+    EXPECT_EQ(Events(), (Lines{"first.Awake", "first.OnEnable"}));
+    EXPECT_EQ(w.objectCount(), 1u);
+}
+
 }  // namespace
 }  // namespace tabby::test
