@@ -106,8 +106,12 @@ void SceneRenderer::DrawSky(Camera& cam, const Mat4& view, const Mat4& proj) {
     sky_.Use();
     Mat4 viewRot = Mat4(glm::mat3(view));
     glUniformMatrix4fv(sky_.Uniform("invViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(proj * viewRot)));
-    Color top = sky->HasProperty("_SkyTint") ? sky->GetColor("_SkyTint") : Color(0.35f, 0.6f, 0.95f);
-    Color ground = sky->HasProperty("_GroundColor") ? sky->GetColor("_GroundColor") : Color(0.4f, 0.37f, 0.33f);
+    Color top = Color(0.35f, 0.6f, 0.95f);
+    for (auto& c : sky->colors)
+        if (c.name == "_Tint" || c.name == "_SkyTint") top = c.value;
+    Color ground = Color(0.4f, 0.37f, 0.33f);
+    for (auto& c : sky->colors)
+        if (c.name == "_GroundColor") ground = c.value;
     glUniform3fv(sky_.Uniform("top"), 1, glm::value_ptr(Rgb(top)));
     glUniform3fv(sky_.Uniform("horizon"), 1, glm::value_ptr(Vec3(0.85f, 0.9f, 0.95f)));
     glUniform3fv(sky_.Uniform("ground"), 1, glm::value_ptr(Rgb(ground)));

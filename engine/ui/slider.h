@@ -6,11 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
 namespace tabby {
-
-class RectTransform;
 
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/scene_render_settings.h"
 #include "engine/render/screen.h"
 
 namespace tabby::test {
@@ -41,6 +42,23 @@ TEST(ScreenState, ResolutionStepsAndSleep) {
     Screen::Reset();
     EXPECT_EQ(Screen::sleepTimeout, SleepTimeout::SystemSetting);
     EXPECT_EQ(Screen::width(), 1920);
+}
+
+// A scene's settings object applies its sky and ambient light when it wakes, and only then:
+// an inactive one changes nothing.
+TEST(RenderSettingsState, SceneSettingsApplyWhenTheirObjectWakes) {
+    World w;
+    auto* sky = Assets::Add<Material>("scene_sky");
+    GameObject* go = w.CreateObject("Lighting");
+    go->SetActive(false);
+    auto* s = go->AddComponent<SceneRenderSettings>();
+    s->skybox = Ref<Material>(sky);
+    s->ambientLight = Color(0.5f, 0.4f, 0.3f, 1);
+    EXPECT_EQ(RenderSettings::skybox(), nullptr);
+    go->SetActive(true);
+    EXPECT_EQ(RenderSettings::skybox(), sky);
+    EXPECT_EQ(RenderSettings::ambientLight(), Color(0.5f, 0.4f, 0.3f, 1));
+    Assets::Clear();
 }
 
 TEST(RenderSettingsState, EachWorldStartsFromTheDefaults) {
