@@ -127,6 +127,18 @@ struct FrontEnd::Impl {
                     else in->InjectPointerDown(p);
                     break;
                 }
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    if (adOnShow) break;
+                    // Touches arrive in 0..1 of the window, top-left based.
+                    Vec2 p{e.tfinger.x * float(width), (1.0f - e.tfinger.y) * float(height)};
+                    TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                       : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                : TouchPhase::Moved;
+                    in->InjectTouch(int(e.tfinger.fingerId % 1000), p, phase);
+                    break;
+                }
                 case SDL_MOUSEBUTTONUP: {
                     if (adOnShow) break;
                     if (e.button.button == SDL_BUTTON_RIGHT) lookDrag = false;
@@ -146,6 +158,8 @@ FrontEnd::~FrontEnd() = default;
 
 bool FrontEnd::Open(const FrontEndOptions& o, std::string& error) {
     impl_->opt = o;
+    // Touches reach the game as touches only, not also as a synthetic mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a display: ") + SDL_GetError();
         return false;

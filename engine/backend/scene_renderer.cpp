@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/world.h"
+#include "engine/anim/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_registry.h"
 #include "engine/render/light.h"
@@ -68,11 +69,13 @@ bool SceneRenderer::Init() {
 void SceneRenderer::Collect(GameObject* go) {
     if (!go->activeInHierarchy()) return;
     if (auto* r = go->GetComponent<MeshRenderer>(); r && r->enabled()) items_.push_back(r);
+    if (auto* p = go->GetComponent<ParticleSystem>(); p && p->enabled() && p->particleCount() > 0) particles_.push_back(p);
     for (auto* c : go->transform()->children()) Collect(c->gameObject());
 }
 
 void SceneRenderer::Draw(World& world, int width, int height) {
     items_.clear();
+    particles_.clear();
     for (auto* root : world.roots()) Collect(root);
     cameras_.clear();
     if (auto* reg = world.FindSystem<CameraRegistry>())
@@ -187,6 +190,49 @@ void SceneRenderer::DrawCamera(Camera& cam, int width, int height) {
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glBindVertexArray(0);
+    DrawParticles(cam, vp, view);
+}
+
+void SceneRenderer::DrawParticles(Camera& cam, const Mat4& viewProj, const Mat4& view) {
+    if (particles_.empty()) return;
+    // Camera-facing squares: the camera's right and up axes span each particle's quad.
+    Mat4 inv = glm::inverse(view);
+    Vec3 right = glm::normalize(Vec3(inv[0])), up = glm::normalize(Vec3(inv[1]));
+    Vec3 fwd = -glm::normalize(Vec3(inv[2]));
+    Vec3 scale;
+    MeshFilter quad;
+    quad.mesh = PrimitiveMesh::Quad;
+    const GpuMesh& mesh = meshes_.For(quad, scale);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    lit_.Use();
+    glUniformMatrix4fv(lit_.Uniform("viewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform4f(lit_.Uniform("uvST"), 1, 1, 0, 0);
+    glBindTexture(GL_TEXTURE_2D, textures_.White().id);
+    glBindVertexArray(mesh.vao);
+    for (ParticleSystem* ps : particles_) {
+        if (!cam.DrawsLayer(ps->gameObject()->layer())) continue;
+        Color c = ps->startColor;
+        for (const Particle& p : ps->particles()) {
+            float life = p.lifetime > 0 ? Clamp01(1 - p.age / p.lifetime) : 1;
+            float size = ps->startSize;
+            Mat4 model(1.0f);
+            model[0] = Vec4(right * size, 0);
+            model[1] = Vec4(up * size, 0);
+            model[2] = Vec4(fwd, 0);
+            model[3] = Vec4(p.position, 1);
+            glUniformMatrix4fv(lit_.Uniform("model"), 1, GL_FALSE, glm::value_ptr(model));
+            glUniformMatrix3fv(lit_.Uniform("normalMat"), 1, GL_FALSE, glm::value_ptr(glm::mat3(1.0f)));
+            // Unlit: the colour comes through the emission term, fading with age.
+            glUniform4f(lit_.Uniform("color"), 0, 0, 0, c.a * life);
+            glUniform3f(lit_.Uniform("emission"), c.r, c.g, c.b);
+            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        }
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 }  // namespace tabby::gl

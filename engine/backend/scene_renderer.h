@@ -1,6 +1,7 @@
 // Draws the 3D scene of a world through each enabled camera (in depth order): the sky, then
 // every enabled mesh renderer whose layer the camera draws, lit by the first directional light
-// and the ambient colour; material colour, main texture with offset and scale, and emission.
+// and the ambient colour; material colour, main texture with offset and scale, and emission;
+// particles as camera-facing squares.
 #pragma once
 #include <vector>
 
@@ -13,6 +14,7 @@ class World;
 class Camera;
 class MeshRenderer;
 class GameObject;
+class ParticleSystem;
 }  // namespace tabby
 
 namespace tabby::gl {
@@ -27,6 +29,7 @@ private:
     void DrawCamera(Camera& cam, int width, int height);
     void DrawSky(Camera& cam, const Mat4& view, const Mat4& proj);
     void Collect(GameObject* go);
+    void DrawParticles(Camera& cam, const Mat4& viewProj, const Mat4& view);
     TextureCache& textures_;
     PrimitiveMeshes meshes_;
     Shader lit_;
@@ -34,6 +37,7 @@ private:
     unsigned skyVao_ = 0;
     std::vector<MeshRenderer*> items_;
     std::vector<Camera*> cameras_;
+    std::vector<ParticleSystem*> particles_;
 };
 
 // The view matrix of a camera (the engine looks along +Z; GL along -Z).

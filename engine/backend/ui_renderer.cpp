@@ -6,6 +6,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_registry.h"
@@ -30,6 +31,7 @@ void UiRenderer::Draw(World& world, int width, int height) {
             if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases_.push_back(c);
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    input_ = world.FindSystem<InputSystem>();
     batch_.Begin(width, height);
     for (auto* c : canvases_) DrawObject(c->gameObject());
     batch_.End();
@@ -48,7 +50,10 @@ void UiRenderer::DrawObject(GameObject* go) {
     if (rt) {
         Rect r = rt->ScreenRect();
         float tint = 1;
-        if (auto* sel = go->GetComponent<Selectable>(); sel && !sel->IsInteractable()) tint = 0.6f;
+        if (auto* sel = go->GetComponent<Selectable>()) {
+            if (!sel->IsInteractable()) tint = 0.6f;
+            else if (input_ && input_->IsHeldDown(go)) tint = 0.78f;  // the pressed look
+        }
         if (auto* img = go->GetComponent<Image>(); img && img->enabled()) {
             Color c = img->color;
             c.r *= tint;

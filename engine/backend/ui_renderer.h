@@ -1,5 +1,5 @@
 // Draws every root canvas of a world (in sorting order) over the scene: images with colour,
-// sprite and fill, text labels, and the look of non-interactable buttons; children draw after
+// sprite and fill, text labels, and the pressed and non-interactable looks of buttons; children draw after
 // their parents, in hierarchy order. Also draws the simulated ads: banners as labelled
 // rectangles and a full-screen ad as an overlay with its close button and reward countdown.
 #pragma once
@@ -15,6 +15,7 @@ namespace tabby {
 class World;
 class GameObject;
 class Canvas;
+class InputSystem;
 }  // namespace tabby
 
 namespace tabby::gl {
@@ -36,6 +37,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<GlyphQuad> glyphs_;
     std::vector<VisibleBanner> banners_;
+    const InputSystem* input_ = nullptr;
 };
 
 }  // namespace tabby::gl

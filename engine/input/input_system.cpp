@@ -345,6 +345,13 @@ bool InputSystem::IsPointerOverUI(int pointerId) const {
     return pointerId == -1 && RaycastUI(mouse_) != nullptr;
 }
 
+bool InputSystem::IsHeldDown(const GameObject* go) const {
+    if (!go) return false;
+    for (auto& p : pointers_)
+        if (p.active && p.data.pointerPress.get() == go) return true;
+    return false;
+}
+
 InputSystem::Pointer& InputSystem::pointer(int id) {
     for (auto& p : pointers_)
         if (p.id == id) return p;

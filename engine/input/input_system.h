@@ -78,6 +78,8 @@ public:
     GameObject* PickAt(Vec2 screenPoint, bool* isWorld = nullptr) const;
     // Whether a pointer is over an interface element (game code skips world input then).
     bool IsPointerOverUI(int pointerId = -1) const;
+    // True while some pointer that pressed `go` is still held (for the pressed look).
+    bool IsHeldDown(const GameObject* go) const;
 
     // Sticks register themselves while enabled.
     void AddStick(OnScreenStick* s);

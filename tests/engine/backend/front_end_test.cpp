@@ -154,3 +154,48 @@ TEST_F(FrontEndSmoke, WindowClickReachesButtonThroughCanvasScale) {
 }
 
 }  // namespace
+
+#include "engine/anim/particle_system.h"
+
+namespace {
+
+// Particles are drawn as camera-facing squares in their colour.
+TEST_F(FrontEndSmoke, ParticlesShowAsBillboards) {
+    World world;
+    GameObject* camObj = world.CreateObject("Main Camera");
+    camObj->setTag("MainCamera");
+    camObj->transform()->setPosition({0, 0, -5});
+    camObj->AddComponent<Camera>()->backgroundColor = Color(0, 0, 0, 1);
+    GameObject* fx = world.CreateObject("Sparkles");
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->startSpeed = 0;
+    ps->gravity = 0;
+    ps->startSize = 2;
+    ps->startLifetime = 100;
+    ps->playOnAwake = false;
+    ps->startColor = Color(0, 1, 0, 1);
+    ps->Emit(1);
+
+    FrontEndOptions opt;
+    opt.width = 160;
+    opt.height = 120;
+    opt.vsync = false;
+    opt.frames = 2;
+    opt.fixedFrameSeconds = 1.0 / 60;
+    opt.screenshotPath = shot;
+    FrontEnd fe;
+    std::string err;
+    ASSERT_TRUE(fe.Open(opt, err)) << err;
+    fe.Run(world, nullptr);
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(px, nullptr);
+    Pixel centre = At(px, w, 80, 60);
+    EXPECT_GT(centre.g, 150);
+    EXPECT_LT(centre.r, 60);
+    Pixel corner = At(px, w, 2, 2);
+    EXPECT_LT(corner.g, 40);
+    stbi_image_free(px);
+}
+
+}  // namespace
