@@ -57,8 +57,9 @@ TEST_F(Story, CreationOnA2GbPhoneSetsDetailAndFarClip) {
     EXPECT_EQ(QualitySettings::lodBias, 5.0f);
     EXPECT_EQ(big->character_cam->GetComponentInChildren<Camera>()->farClipPlane, 1000.f);
     EXPECT_EQ(level_model::instance.get(), big);
+    GameObject* first = s->gameObject();
     Frames(1);
-    EXPECT_EQ(s->gameObject()->GetComponent<level_model>(), nullptr) << "the earlier definition is removed";
+    EXPECT_EQ(first->GetComponent<level_model>(), nullptr) << "the earlier definition is removed";
 }
 
 TEST_F(Story, FirstFrameHandsThePlayerToTheControllerAndSwitchesObjects) {
