@@ -38,6 +38,7 @@ void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
 World::World() : routines_(clock_), delayed_(clock_), scenes_(std::make_unique<SceneManager>(*this)) {
     LiveWorlds().push_back(this);
     g_current = this;
+    detail::SetCurrentClock(&clock_);
 }
 
 World::~World() {
@@ -48,6 +49,7 @@ World::~World() {
     auto& live = LiveWorlds();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     g_current = live.empty() ? nullptr : live.back();
+    detail::SetCurrentClock(g_current ? &g_current->clock_ : nullptr);
 }
 
 World* World::Current() { return g_current; }

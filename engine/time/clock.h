@@ -21,22 +21,39 @@ struct Clock {
     bool inFixedStep = false;
 };
 
+namespace detail {
+// The clock of the running world (World sets it; a detached clock when no world runs). Read
+// inline by Time, since game code reads the clock many times a frame.
+extern Clock* currentClock;
+void SetCurrentClock(Clock* c);  // null: the detached clock
+}  // namespace detail
+
 // Static access to the current world's clock, as game code reads it.
 struct Time {
-    static float time();
-    static float deltaTime();  // the fixed step inside FixedUpdate
-    static float unscaledTime();
-    static float unscaledDeltaTime();
-    static float realtimeSinceStartup();
-    static float fixedDeltaTime();
+    static float time() {
+        const Clock& c = *detail::currentClock;
+        return float(c.inFixedStep ? c.fixedTime : c.time);
+    }
+    // The fixed step inside FixedUpdate.
+    static float deltaTime() {
+        const Clock& c = *detail::currentClock;
+        return float(c.inFixedStep ? c.fixedDeltaTime : c.deltaTime);
+    }
+    static float unscaledTime() { return float(detail::currentClock->unscaledTime); }
+    static float unscaledDeltaTime() { return float(detail::currentClock->unscaledDeltaTime); }
+    static float realtimeSinceStartup() { return float(detail::currentClock->realtimeSinceStartup); }
+    static float fixedDeltaTime() { return float(detail::currentClock->fixedDeltaTime); }
     static void setFixedDeltaTime(float s);
-    static float fixedTime();
-    static float timeScale();
+    static float fixedTime() { return float(detail::currentClock->fixedTime); }
+    static float timeScale() { return float(detail::currentClock->timeScale); }
     static void setTimeScale(float s);  // negative values are refused with an error line
-    static float timeSinceLevelLoad();
-    static int64_t frameCount();
-    static double timeD();
-    static double realtimeD();
+    static float timeSinceLevelLoad() {
+        const Clock& c = *detail::currentClock;
+        return float(c.time - c.levelLoadTime);
+    }
+    static int64_t frameCount() { return detail::currentClock->frameCount; }
+    static double timeD() { return detail::currentClock->time; }
+    static double realtimeD() { return detail::currentClock->realtimeSinceStartup; }
 };
 
 }  // namespace tabby
