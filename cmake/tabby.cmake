@@ -70,10 +70,10 @@ function(tabby_link_modules target)
   endforeach()
 endfunction()
 
-# tabby_test(NAME MODULES m... [SOURCES extra...]): a GoogleTest executable made of the .cpp
-# files of the current folder, registered with CTest test by test.
+# tabby_test(NAME MODULES m... [LIBS l...] [ENV VAR=VALUE...]): a GoogleTest executable made of
+# the .cpp files of the current folder, registered with CTest test by test.
 function(tabby_test name)
-  cmake_parse_arguments(T "" "" "MODULES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "MODULES;LIBS;ENV" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${TABBY_WARNINGS})
@@ -82,7 +82,11 @@ function(tabby_test name)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   target_compile_definitions(${name} PRIVATE TABBY_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TABBY_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  if(T_ENV)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT "${T_ENV}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()
 
 # tabby_bench(NAME MODULES m...): a Google Benchmark executable of one source file.
