@@ -99,6 +99,17 @@ function(tabby_bench name src)
   target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
 endfunction()
 
+# Adds every folder below the current one that has a CMakeLists.txt, in name order (engine/,
+# game/, tests/ and bench/ are made of such folders).
+function(tabby_add_subfolders)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(f ${lists})
+    get_filename_component(dir ${f} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
 find_package(GTest REQUIRED)
 include(GoogleTest)
 find_package(Threads REQUIRED)

@@ -18,20 +18,7 @@ public:
 };
 
 // Declares an asset type (derived from Base) with its fields: TABBY_ASSET(Sprite, Asset, FIELDS(...)).
-#define TABBY_ASSET(Type, Base, ...)                                                                 \
-public:                                                                                              \
-    using tabby_self = Type;                                                                         \
-    static const ::tabby::TypeInfo* StaticType() {                                                   \
-        static const ::tabby::TypeInfo* t = ::tabby::RegisterAssetType<Type, Base>(                  \
-            #Type, [](::tabby::TypeBuilder<Type>& tabby_b) { (void)tabby_b; TABBY_PP_GROUPS(__VA_ARGS__) }); \
-        return t;                                                                                    \
-    }                                                                                                \
-    const ::tabby::TypeInfo* GetType() const override { return StaticType(); }                      \
-                                                                                                     \
-private:                                                                                             \
-    inline static const ::tabby::TypeInfo* const tabby_registered_ = StaticType();                   \
-                                                                                                     \
-public:
+#define TABBY_ASSET(Type, Base, ...) TABBY_DECLARE_TYPE_(Type, Base, ::tabby::RegisterAssetType, __VA_ARGS__)
 
 // Makes a fresh, unnamed asset of one registered type (the content loader creates assets by
 // type name through this).

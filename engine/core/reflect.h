@@ -576,13 +576,13 @@ const TypeInfo* RegisterType(const char* name, Fill fill) {
 #define TABBY_PP_GROUP(g) g
 #define TABBY_PP_GROUPS(...) TABBY_PP_FOR_EACH(TABBY_PP_GROUP, __VA_ARGS__)
 
-// Declares a component type derived from Base with its fields and methods (any number of
-// FIELDS(...) and METHODS(...) groups). Use inside the class body.
-#define TABBY_COMPONENT_OF(Type, Base, ...)                                                          \
+// Declares a reflected type derived from Base, registered by Registrar (RegisterType for
+// components, RegisterAssetType for assets), with its fields and methods.
+#define TABBY_DECLARE_TYPE_(Type, Base, Registrar, ...)                                              \
 public:                                                                                              \
     using tabby_self = Type;                                                                         \
     static const ::tabby::TypeInfo* StaticType() {                                                   \
-        static const ::tabby::TypeInfo* t = ::tabby::RegisterType<Type, Base>(                       \
+        static const ::tabby::TypeInfo* t = Registrar<Type, Base>(                                   \
             #Type, [](::tabby::TypeBuilder<Type>& tabby_b) { (void)tabby_b; TABBY_PP_GROUPS(__VA_ARGS__) }); \
         return t;                                                                                    \
     }                                                                                                \
@@ -592,6 +592,10 @@ private:                                                                        
     inline static const ::tabby::TypeInfo* const tabby_registered_ = StaticType();                   \
                                                                                                      \
 public:
+
+// Declares a component type derived from Base with its fields and methods (any number of
+// FIELDS(...) and METHODS(...) groups). Use inside the class body.
+#define TABBY_COMPONENT_OF(Type, Base, ...) TABBY_DECLARE_TYPE_(Type, Base, ::tabby::RegisterType, __VA_ARGS__)
 
 // A gameplay component (derived from Behaviour directly).
 #define TABBY_COMPONENT(Type, ...) TABBY_COMPONENT_OF(Type, ::tabby::Behaviour, __VA_ARGS__)
