@@ -144,6 +144,20 @@ bool InvokeMethod(Object* target, const std::string& method, const ActionArg& ar
 }
 
 void ActionList::Invoke() const {
+    // Content can make a list call itself (a button whose click presses the same button):
+    // stop at a depth no honest chain of calls reaches, instead of overflowing the stack.
+    static thread_local int depth = 0;
+    constexpr int kMaxDepth = 32;
+    if (depth >= kMaxDepth) {
+        LogError("bound calls nested more than " + std::to_string(kMaxDepth) +
+                 " deep (a list that calls itself?): the rest is skipped");
+        return;
+    }
+    struct DepthScope {
+        int& d;
+        explicit DepthScope(int& x) : d(x) { ++d; }
+        ~DepthScope() { --d; }
+    } scope(depth);
     // Copy first: a call may change this list (a button rebinding itself).
     auto calls_copy = calls;
     auto listeners_copy = listeners;

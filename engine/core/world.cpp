@@ -431,7 +431,9 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent, bool kee
         auto it = map.find(o);
         return it == map.end() ? o : it->second;
     }};
-    for (auto& [src, dst] : pairs) {
+    for (auto& pair : pairs) {
+        Component* src = pair.first;
+        Component* dst = pair.second;
         src->GetType()->ForEachField([&](const FieldInfo& f) { f.ops->copy(f.at(dst), f.at(src), ctx); });
     }
     EndBatch({copy});

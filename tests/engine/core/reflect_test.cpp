@@ -185,5 +185,25 @@ TEST_F(Reflection, AListenerMayClearItsList) {
     EXPECT_EQ(calls, 2);
 }
 
+// A list that calls itself (content can bind a button's click to pressing the same button)
+// stops with an error line instead of overflowing the stack.
+TEST_F(Reflection, AListThatCallsItselfStopsWithAnError) {
+    LogCapture log;
+    ActionList list;
+    int calls = 0;
+    list.AddListener([&] {
+        ++calls;
+        list.Invoke();
+    });
+    list.Invoke();
+    EXPECT_EQ(calls, 32);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "nested more than 32 deep"));
+    calls = 0;
+    ActionList once;
+    once.AddListener([&] { ++calls; });
+    once.Invoke();
+    EXPECT_EQ(calls, 1) << "the depth is counted per call chain, not for good";
+}
+
 }  // namespace
 }  // namespace tabby::test

@@ -45,6 +45,10 @@ TEST(LocalDateTime, ParseRejectsBadDates) {
         "2026-01-01 12:00:00 ",
         "2026/01/01 12:00:00",
         "2026-01-01T12:00:00",
+        "2026-1-1 1:2:3",        // every field has all its digits
+        " 2026-01-01 12:00:00",  // nothing before
+        "2026-+1-01 12:00:00",   // no signs
+        "2026-01-01 12:-1:00",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
