@@ -62,6 +62,8 @@ public:
 
     // Counts every change of placement (used by physics to notice moves made by code).
     uint64_t changeCount() const { return changes_; }
+    // Counts the changes of every transform together: unchanged means nothing moved anywhere.
+    static uint64_t anyChangeCount() { return anyChanges_; }
 
     static const TypeInfo* StaticType();
     const TypeInfo* GetType() const override { return StaticType(); }
@@ -69,7 +71,11 @@ public:
 private:
     friend class World;
     friend class GameObject;
-    void changed() { ++changes_; }
+    void changed() {
+        ++changes_;
+        ++anyChanges_;
+    }
+    static inline uint64_t anyChanges_ = 0;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_ = QuatIdentity();
     Vec3 localScale_{1, 1, 1};

@@ -283,6 +283,11 @@ void PhysicsWorld::Impl::PlaceBody(BodyRec& b, uint64_t key) {
 }
 
 void PhysicsWorld::Impl::SyncPlacements() {
+    // Queries between steps see moves made by code; when nothing moved since the last look,
+    // there is nothing to check.
+    const uint64_t moves = Transform::anyChangeCount();
+    if (fresh.empty() && moves == movesSeen) return;
+    movesSeen = moves;
     for (ColliderRec* r : fresh) SyncShape(*r, PlacementKey(r->transform));
     for (auto& up : colliders) {
         ColliderRec& r = *up;
