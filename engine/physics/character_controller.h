@@ -3,6 +3,8 @@
 // whether the last move touched ground (a surface no steeper than slopeLimit) below the capsule.
 // Gravity is the mover's business (see ThirdPersonController). It takes part in trigger contacts.
 #pragma once
+#include <vector>
+
 #include "engine/physics/collider.h"
 
 namespace tabby {
@@ -32,6 +34,8 @@ public:
                        FIELDS(radius, height, slopeLimit, stepOffset, skinWidth, minMoveDistance))
 
 private:
+    friend class PhysicsWorld;
+    std::vector<Ref<Collider>> touching_;  // what the last sweeping move ran into
     bool grounded_ = false;
     int flags_ = 0;
     Vec3 velocity_{0, 0, 0};

@@ -5,7 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/physics_world_impl.h"
+#include "engine/time/clock.h"
 
 namespace tabby {
 
@@ -208,6 +210,14 @@ int PhysicsWorld::MoveController(CharacterController* cc, const Vec3& motion, Ve
             flags |= kCollidedSides;
         }
     };
+    // What the moves of this call run into (the ground probe below does not count).
+    struct Hit {
+        Collider* collider;
+        Vec3 point, normal;
+    };
+    std::vector<Hit> hits;
+    const btCollisionObject* lastHit = nullptr;
+    Vec3 lastPoint{0, 0, 0};
     auto sweep = [&](const Vec3& from, const Vec3& to, float& fraction, Vec3& normal) {
         ControllerSweep cb(r->own.get(), ToBt(from), ToBt(to));
         m.world.convexSweepTest(shape, btTransform(btQuaternion::getIdentity(), ToBt(from)),
@@ -215,6 +225,8 @@ int PhysicsWorld::MoveController(CharacterController* cc, const Vec3& motion, Ve
         if (!cb.hasHit()) return false;
         fraction = cb.m_closestHitFraction;
         normal = glm::normalize(FromBt(cb.m_hitNormalWorld));
+        lastHit = cb.m_hitCollisionObject;
+        lastPoint = FromBt(cb.m_hitPointWorld);
         return true;
     };
     Vec3 remaining = motion;
@@ -231,6 +243,11 @@ int PhysicsWorld::MoveController(CharacterController* cc, const Vec3& motion, Ve
         float moved = std::max(0.0f, frac * len - kControllerGap);
         pos += dir * moved;
         classify(n);
+        if (ColliderRec* other = lastHit ? m.RecOf(lastHit, -1) : nullptr; other && other->collider) {
+            bool known = false;
+            for (auto& h : hits) known = known || h.collider == other->collider;
+            if (!known) hits.push_back(Hit{other->collider, lastPoint, n});
+        }
         Vec3 rest = dir * (len - moved);
         rest -= n * glm::dot(rest, n);
         remaining = rest;
@@ -247,6 +264,41 @@ int PhysicsWorld::MoveController(CharacterController* cc, const Vec3& motion, Ve
     }
     t->setPosition(pos - offset);
     m.PlaceOwn(*r);
+
+    // Running into something is a collision of both sides: an enter when the contact begins,
+    // none while the controller keeps pressing against it, a new one after it let go.
+    std::vector<Ref<Collider>> nowTouching;
+    std::vector<Hit> fresh;
+    for (auto& h : hits) {
+        nowTouching.emplace_back(h.collider);
+        bool before = false;
+        for (auto& old : cc->touching_) before = before || old.get() == h.collider;
+        if (!before) fresh.push_back(h);
+    }
+    cc->touching_ = std::move(nowTouching);
+    float dt = Time::deltaTime();
+    const Vec3 velocity = dt > 0 ? motion / dt : Vec3(0);
+    Ref<CharacterController> self(cc);
+    for (auto& h : fresh) {
+        Ref<Collider> otherRef(h.collider);
+        for (int sideIndex = 0; sideIndex < 2; ++sideIndex) {
+            Collider* me = sideIndex == 0 ? static_cast<Collider*>(self.get()) : otherRef.get();
+            Collider* other = sideIndex == 0 ? otherRef.get() : static_cast<Collider*>(self.get());
+            if (!me || !other) break;  // a callback removed one side
+            Collision c;
+            c.collider = other;
+            c.gameObject = other->gameObject();
+            c.transform = other->transform();
+            c.rigidbody = other->attachedRigidbody();
+            c.relativeVelocity = sideIndex == 0 ? -velocity : velocity;
+            c.contacts.push_back({h.point, sideIndex == 0 ? h.normal : -h.normal, 0, me, other});
+            GameObject* go = me->gameObject();
+            if (!go->activeInHierarchy()) continue;
+            const auto& comps = go->components();
+            for (size_t i = 0; i < comps.size(); ++i)
+                if (auto* b = dynamic_cast<Behaviour*>(comps[i].get()); b && !b->IsDestroyPending()) b->OnCollisionEnter(c);
+        }
+    }
     return flags;
 }
 

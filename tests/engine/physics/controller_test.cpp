@@ -1,7 +1,10 @@
 // Character controller: blocked by walls, slides along them, grounded on floors.
 #include "physics_fixture.h"
 
+#include <algorithm>
+
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collision.h"
 
 namespace tabby::test {
 
@@ -59,6 +62,41 @@ TEST_F(ControllerTest, EntersTriggersWithoutARigidbody) {
     cc->Move({-5, 0, 0});
     world.RunFrames(2);
     EXPECT_EQ(n->enters, 1);
+}
+
+}  // namespace tabby::test
+
+namespace tabby::test {
+
+// Running into something is a collision for both sides: one enter while the controller keeps
+// pressing against it, another after it let go and came back. The floor it walks on counts once.
+TEST_F(ControllerTest, RunningIntoAColliderIsOneCollisionPerContact) {
+    class Hits : public Behaviour {
+    public:
+        std::vector<std::string> names;
+        float lastSpeed = 0;
+        void OnCollisionEnter(const Collision& c) override {
+            names.push_back(c.name());
+            lastSpeed = glm::length(c.relativeVelocity);
+        }
+    };
+    GameObject* wall = world.Find("wall");
+    wall->setTag("Hurdle");
+    auto* catHits = cat->AddComponent<Hits>();
+    auto* wallHits = wall->AddComponent<Hits>();
+    for (int i = 0; i < 30; ++i) {  // walk into the wall and keep pushing
+        cc->Move({0.2f, -0.01f, 0});
+        world.RunFrames(1);
+    }
+    ASSERT_EQ(std::count(catHits->names.begin(), catHits->names.end(), "wall"), 1);
+    EXPECT_EQ(std::count(catHits->names.begin(), catHits->names.end(), "floor"), 1);
+    ASSERT_EQ(wallHits->names.size(), 1u);
+    EXPECT_EQ(wallHits->names[0], "cat");
+    EXPECT_GT(wallHits->lastSpeed, 1.0f);
+    cc->Move({-1, -0.01f, 0});  // let go
+    world.RunFrames(1);
+    for (int i = 0; i < 10; ++i) cc->Move({0.2f, -0.01f, 0});
+    EXPECT_EQ(std::count(catHits->names.begin(), catHits->names.end(), "wall"), 2);
 }
 
 }  // namespace tabby::test

@@ -10,13 +10,13 @@ wait 2.2
 expect text "Overlay/Objective Dialog/Body/Objective Text" "{text}"
 press "Overlay/Objective Dialog/Box/OK"
 wait 3"""
-def rows(*vals): return "\n".join(f'expect text "Game Canvas/Objective/Tasks Panel/Rows/#{i}/Count" "{v}"' for i,v in enumerate(vals))
-def done(mode, level): return f"""wait 2.5
+def rows(*vals): return "frames 30\n" + "\n".join(f'expect text "Game Canvas/Objective/Tasks Panel/Rows/#{i}/Count" "{v}"' for i,v in enumerate(vals))
+def done(mode, level): return f"""wait 2
 expect "Complete Canvas/Level Complete" active
 expect pref int unlockLevel_mode{mode} {level+1}"""
 L={}
 L[1]=(head(1,1,"Break the boxes in the yard!"), rows("0/3"), walk((0,-18,0),[(0,-13.8),(0.6,-12.5),(0,-9)]), rows("3/3"))
-L[2]=(head(1,2,"Knock over the bottles and smash the melons"), rows("0/3","0/2"), walk((0,-18,0),[(-4,-15),(-5,-14),(-3,-14),(3,-13),(4.5,-12)]), rows("3/3","2/2"))
+L[2]=(head(1,2,"Knock over the bottles and smash the melons"), rows("0/3","0/2"), walk((0,-18,0),[(-4,-15),(-5,-14),(-3,-14),(3,-13),(4.5,-13.2),(4.5,-12)]), rows("3/3","2/2"))
 L[3]=(head(1,3,"Scratch the sofa and the carpet, hit the cushions"), rows("0/1","0/2","0/1"), walk((-5,-1,180),[(-5,-4),(-6.2,-5.65),(-6.7,-5.65),(-7.5,-5.65),(-8.3,-5.65)]), rows("1/1","2/2","1/1"))
 L[4]=(head(1,4,"Break the vases and the lamps of the house"), rows("0/2","0/2"), walk((-3,-6,0),[(-5.3,-6.6),(-6,-3.2),(-8.4,-2.2),(-5.5,-1.6),(-5.5,0.8),(-1.5,1),(-1.5,3),(-5.0,6.6),(-1.5,3),(1.5,3),(8.2,5.4),(8.2,6.7)]), rows("2/2","2/2"))
 L[5]=(head(1,5,"Break the plates and cups before the time runs out!"), rows("0/2","0/2"), walk((4,-6,0),[(4,-4),(6.3,-4.2),(6.3,-2.0),(4,-2.0),(8.0,-1.5)]), rows("2/2","2/2"))
