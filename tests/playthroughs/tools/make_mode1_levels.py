@@ -1,19 +1,6 @@
 """Writes mode1_levels.play: every level of mode 1 played to completion by walking.
 usage: python3 tools/make_mode1_levels.py > mode1_levels.play   (speed: mode 1 runs at 1.8 x 2.5 m/s)"""
-import os, sys; sys.path.insert(0, os.path.dirname(__file__)); from walk import walk
-def head(mode, level, text):
-    return f"""pref int mode {mode}
-pref int unlockLevel_mode{mode} {level}
-pref int Selected_level_mode{mode} {level}
-scene 1
-wait 2.2
-expect text "Overlay/Objective Dialog/Body/Objective Text" "{text}"
-press "Overlay/Objective Dialog/Box/OK"
-wait 3"""
-def rows(*vals): return "frames 30\n" + "\n".join(f'expect text "Game Canvas/Objective/Tasks Panel/Rows/#{i}/Count" "{v}"' for i,v in enumerate(vals))
-def done(mode, level): return f"""wait 2
-expect "Complete Canvas/Level Complete" active
-expect pref int unlockLevel_mode{mode} {level+1}"""
+import os, sys; sys.path.insert(0, os.path.dirname(__file__)); from walk import walk; from level_steps import head, rows, done
 L={}
 L[1]=(head(1,1,"Break the boxes in the yard!"), rows("0/3"), walk((0,-18,0),[(0,-13.8),(0.6,-12.5),(0,-9)]), rows("3/3"))
 L[2]=(head(1,2,"Knock over the bottles and smash the melons"), rows("0/3","0/2"), walk((0,-18,0),[(-4,-15),(-5,-14),(-3,-14),(3,-13),(4.5,-13.2),(4.5,-12)]), rows("3/3","2/2"))
