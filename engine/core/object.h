@@ -47,7 +47,8 @@ private:
 };
 
 // Reports a use of an empty Ref (one error line naming the type) and hands back a harmless
-// stand-in object of that type, so a call through a dead reference is a logged no-op.
+// stand-in object of that type, so a call through a dead reference is a logged no-op. Abstract
+// types have no stand-in (the arrow gives null after the error line): test those with `if (ref)`.
 void ReportEmptyRef(const char* typeName);
 
 template <class T>
