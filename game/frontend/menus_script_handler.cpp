@@ -10,6 +10,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/render_settings.h"
 #include "engine/time/clock.h"
+#include "engine/ui/slider.h"
 #include "game/core/pref_keys.h"
 #include "game/frontend/hourly_bonus_clock.h"
 #include "game/frontend/lockable_button.h"
@@ -97,7 +98,11 @@ void Menus_Script_Handler::Start() {
         sm->playMusic_Sound(sm->mmSound.get());
         sm->UseSliders(volumeSilder_ref.get(), musicSilder_ref.get());
         sm->set_AudioListinerVolume(Prefs::GetFloat(PrefKeys::SavedVolume, PrefKeys::SavedVolumeDefault));
-        sm->set_AudioListinerMusic(Prefs::GetFloat(PrefKeys::SavedMusicVolume, PrefKeys::SavedMusicVolumeDefault));
+        const float music = Prefs::GetFloat(PrefKeys::SavedMusicVolume, PrefKeys::SavedMusicVolumeDefault);
+        sm->set_AudioListinerMusic(music);
+        // The sound manager leaves the music slider alone: without this the settings would open on
+        // the scene's slider value, not the music volume the player stored and hears.
+        if (Slider* s = musicSilder_ref.get()) s->SetValueWithoutNotify(music);
     }
     ZelkAdsManager::HideLargeBanner();
     RefreshModeUnlocks();

@@ -27,7 +27,7 @@ TEST_F(MenuStartup, FreshInstallShowsTheMainMenuWithModesTwoAndThreeLocked) {
 
     EXPECT_FLOAT_EQ(AudioListener::GetVolume(), 0.3f);
     EXPECT_FLOAT_EQ(volumeSlider->value, 0.3f);
-    EXPECT_FLOAT_EQ(musicSlider->value, 0.75f);  // the music slider keeps its scene default
+    EXPECT_FLOAT_EQ(musicSlider->value, 0.9f);  // the music slider shows the music volume in use
     EXPECT_FLOAT_EQ(channel(0)->volume, 0.9f);
     EXPECT_EQ(channel(0)->clip.get(), &mmSound);
     EXPECT_TRUE(channel(0)->isPlaying());
@@ -64,6 +64,8 @@ TEST_F(MenuStartup, StoredVolumesAreAppliedAfterTheMenuMusicStarts) {
     EXPECT_FLOAT_EQ(AudioListener::GetVolume(), 0.5f);
     EXPECT_FLOAT_EQ(volumeSlider->value, 0.5f);
     EXPECT_FLOAT_EQ(channel(0)->volume, 0.2f);
+    EXPECT_FLOAT_EQ(musicSlider->value, 0.2f) << "the settings open on the stored music volume";
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("savedMusicVolume"), 0.2f);
 }
 
 struct UnlockCase {
