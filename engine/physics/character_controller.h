@@ -35,7 +35,13 @@ public:
 
 private:
     friend class PhysicsWorld;
-    std::vector<Ref<Collider>> touching_;  // what the last sweeping move ran into
+    // What recent moves ran into, with the frame of the last hit: a contact stays one contact
+    // through a few frames of brushing past without a hit.
+    struct Touch {
+        Ref<Collider> collider;
+        int64_t frame = 0;
+    };
+    std::vector<Touch> touching_;
     bool grounded_ = false;
     int flags_ = 0;
     Vec3 velocity_{0, 0, 0};

@@ -266,16 +266,29 @@ int PhysicsWorld::MoveController(CharacterController* cc, const Vec3& motion, Ve
     m.PlaceOwn(*r);
 
     // Running into something is a collision of both sides: an enter when the contact begins,
-    // none while the controller keeps pressing against it, a new one after it let go.
-    std::vector<Ref<Collider>> nowTouching;
+    // none while the controller keeps pressing against or brushing along it (a hit within the
+    // last few frames), a new one after it let go.
+    constexpr int64_t kContactFrames = 6;
+    const int64_t frame = Time::frameCount();
     std::vector<Hit> fresh;
+    auto& touching = cc->touching_;
+    touching.erase(std::remove_if(touching.begin(), touching.end(),
+                                  [&](const CharacterController::Touch& t) {
+                                      return !t.collider || frame - t.frame > kContactFrames;
+                                  }),
+                   touching.end());
     for (auto& h : hits) {
-        nowTouching.emplace_back(h.collider);
-        bool before = false;
-        for (auto& old : cc->touching_) before = before || old.get() == h.collider;
-        if (!before) fresh.push_back(h);
+        bool known = false;
+        for (auto& t : touching)
+            if (t.collider.get() == h.collider) {
+                t.frame = frame;
+                known = true;
+            }
+        if (!known) {
+            touching.push_back({Ref<Collider>(h.collider), frame});
+            fresh.push_back(h);
+        }
     }
-    cc->touching_ = std::move(nowTouching);
     float dt = Time::deltaTime();
     const Vec3 velocity = dt > 0 ? motion / dt : Vec3(0);
     Ref<CharacterController> self(cc);

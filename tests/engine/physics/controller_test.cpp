@@ -69,7 +69,8 @@ TEST_F(ControllerTest, EntersTriggersWithoutARigidbody) {
 namespace tabby::test {
 
 // Running into something is a collision for both sides: one enter while the controller keeps
-// pressing against it, another after it let go and came back. The floor it walks on counts once.
+// pressing against it or brushes along it, another after it let go and came back. The floor it
+// walks on counts once.
 TEST_F(ControllerTest, RunningIntoAColliderIsOneCollisionPerContact) {
     class Hits : public Behaviour {
     public:
@@ -93,9 +94,15 @@ TEST_F(ControllerTest, RunningIntoAColliderIsOneCollisionPerContact) {
     ASSERT_EQ(wallHits->names.size(), 1u);
     EXPECT_EQ(wallHits->names[0], "cat");
     EXPECT_GT(wallHits->lastSpeed, 1.0f);
-    cc->Move({-1, -0.01f, 0});  // let go
-    world.RunFrames(1);
+    cc->Move({-1, -0.01f, 0});  // let go for a moment
+    world.RunFrames(10);
     for (int i = 0; i < 10; ++i) cc->Move({0.2f, -0.01f, 0});
+    EXPECT_EQ(std::count(catHits->names.begin(), catHits->names.end(), "wall"), 2);
+    // Brushing along the wall, touching it only every other frame, stays one contact.
+    for (int i = 0; i < 20; ++i) {
+        cc->Move(i % 2 ? Vec3(0, -0.01f, 0.1f) : Vec3(0.2f, -0.01f, 0.1f));
+        world.RunFrames(1);
+    }
     EXPECT_EQ(std::count(catHits->names.begin(), catHits->names.end(), "wall"), 2);
 }
 
