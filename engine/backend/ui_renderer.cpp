@@ -18,6 +18,9 @@
 namespace tabby::gl {
 
 namespace {
+// Layout-cache keys of the ad overlay's own labels.
+const char kTitleKey = 0, kRewardKey = 0, kCloseKey = 0;
+
 Color WithAlpha(Color c, float a) {
     c.a = a;
     return c;
@@ -37,11 +40,20 @@ void UiRenderer::Draw(World& world, int width, int height) {
     batch_.End();
 }
 
-void UiRenderer::DrawText(const std::string& s, float size, Rect r, int h, int v, const Color& c) {
+void UiRenderer::DrawText(const void* label, const std::string& s, float size, Rect r, int h, int v, const Color& c) {
     if (!font_.loaded() || s.empty()) return;
-    glyphs_.clear();
-    font_.Layout(s, size, r.min(), r.max(), h, v, glyphs_);
-    for (auto& g : glyphs_) batch_.Quad(font_.texture(), g.p0, g.p1, g.uv0, g.uv1, c);
+    if (layouts_.size() > 4096) layouts_.clear();  // labels come and go; keep the cache bounded
+    CachedText& cached = layouts_[label];
+    if (cached.text != s || cached.size != size || !(cached.rect == r) || cached.h != h || cached.v != v) {
+        cached.text = s;
+        cached.size = size;
+        cached.rect = r;
+        cached.h = h;
+        cached.v = v;
+        cached.quads.clear();
+        font_.Layout(s, size, r.min(), r.max(), h, v, cached.quads);
+    }
+    for (auto& g : cached.quads) batch_.Quad(font_.texture(), g.p0, g.p1, g.uv0, g.uv1, c);
 }
 
 void UiRenderer::DrawObject(GameObject* go) {
@@ -106,7 +118,7 @@ void UiRenderer::DrawObject(GameObject* go) {
             int a = int(txt->alignment);
             float scale = rt->Frame().scale.y;
             Color c = WithAlpha(txt->color, txt->effectiveAlpha());
-            DrawText(txt->text, float(txt->fontSize) * scale, r, a % 3, a / 3, c);
+            DrawText(txt, txt->text, float(txt->fontSize) * scale, r, a % 3, a / 3, c);
         }
     }
     for (auto* ch : go->transform()->children()) DrawObject(ch->gameObject());
@@ -123,24 +135,25 @@ Rect UiRenderer::DrawAds(const SimulatedAdService* ads, int width, int height) {
         // Ad layout is top-left based; the interface is drawn bottom-left based.
         Rect r{float(ar.x), float(height - ar.y - ar.height), float(ar.width), float(ar.height)};
         batch_.Quad(white, r.min(), r.max(), {0, 0}, {1, 1}, Color(0.95f, 0.85f, 0.2f, 0.95f));
-        DrawText("Ad banner " + std::to_string(ar.width) + "x" + std::to_string(ar.height), 14, r, 1, 1,
-                 Color::Black());
+        char label[48];
+        std::snprintf(label, sizeof label, "Ad banner %dx%d", ar.width, ar.height);
+        DrawText(&b, label, 14, r, 1, 1, Color::Black());
     }
     ShownAd shown;
     if (ads->GetShownAd(shown)) {
         batch_.Quad(white, {0, 0}, {float(width), float(height)}, {0, 0}, {1, 1}, Color(0.08f, 0.08f, 0.12f, 0.97f));
         std::string title = std::string("Simulated ") + ToString(shown.format) + " ad";
-        DrawText(title, 36, Rect{0, height * 0.5f, float(width), height * 0.2f}, 1, 1, Color::White());
+        DrawText(&kTitleKey, title, 36, Rect{0, height * 0.5f, float(width), height * 0.2f}, 1, 1, Color::White());
         if (shown.rewardSeconds >= 0) {
             char line[96];
             double left = shown.rewardSeconds - shown.secondsWatched;
             if (shown.rewardGranted || left <= 0) std::snprintf(line, sizeof line, "Reward granted");
             else std::snprintf(line, sizeof line, "Reward in %d s", int(std::ceil(left)));
-            DrawText(line, 24, Rect{0, height * 0.35f, float(width), height * 0.1f}, 1, 1, Color(1, 0.9f, 0.4f));
+            DrawText(&kRewardKey, line, 24, Rect{0, height * 0.35f, float(width), height * 0.1f}, 1, 1, Color(1, 0.9f, 0.4f));
         }
         close = Rect{float(width) - 110, float(height) - 70, 90, 50};
         batch_.Quad(white, close.min(), close.max(), {0, 0}, {1, 1}, Color(0.8f, 0.2f, 0.2f, 1));
-        DrawText("Close", 20, close, 1, 1, Color::White());
+        DrawText(&kCloseKey, "Close", 20, close, 1, 1, Color::White());
     }
     batch_.End();
     return close;

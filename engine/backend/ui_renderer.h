@@ -3,6 +3,8 @@
 // their parents, in hierarchy order. Also draws the simulated ads: banners as labelled
 // rectangles and a full-screen ad as an overlay with its close button and reward countdown.
 #pragma once
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend/font_atlas.h"
@@ -30,11 +32,21 @@ public:
 
 private:
     void DrawObject(GameObject* go);
-    void DrawText(const std::string& s, float size, Rect r, int h, int v, const Color& c);
+    // Draws a label; its glyph layout is kept per label and made again only when the text, size,
+    // box or alignment changed (laying text out allocates).
+    void DrawText(const void* label, const std::string& s, float size, Rect r, int h, int v, const Color& c);
     TextureCache& textures_;
     FontAtlas& font_;
     QuadBatch batch_;
     std::vector<Canvas*> canvases_;
+    struct CachedText {
+        std::string text;
+        float size = 0;
+        Rect rect;
+        int h = 0, v = 0;
+        std::vector<GlyphQuad> quads;
+    };
+    std::unordered_map<const void*, CachedText> layouts_;
     std::vector<GlyphQuad> glyphs_;
     std::vector<VisibleBanner> banners_;
     const InputSystem* input_ = nullptr;
