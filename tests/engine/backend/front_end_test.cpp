@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include <stb_image.h>
 
@@ -33,7 +36,12 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    std::string shot = (std::filesystem::temp_directory_path() / "tabby_front_end_smoke.png").string();
+    // One file per test and process: CTest runs these tests side by side.
+    std::string shot = (std::filesystem::temp_directory_path() /
+                        ("tabby_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                         "_" + std::to_string(getpid()) + ".png"))
+                           .string();
+    void TearDown() override { std::filesystem::remove(shot); }
 };
 
 Pixel At(const unsigned char* px, int w, int x, int y) {
