@@ -70,12 +70,15 @@ void SceneRenderer::Collect(GameObject* go) {
     if (!go->activeInHierarchy()) return;
     if (auto* r = go->GetComponent<MeshRenderer>(); r && r->enabled()) items_.push_back(r);
     if (auto* p = go->GetComponent<ParticleSystem>(); p && p->enabled() && p->particleCount() > 0) particles_.push_back(p);
+    if (!sun_)
+        if (auto* l = go->GetComponent<Light>(); l && l->enabled() && l->type == LightType::Directional) sun_ = l;
     for (auto* c : go->transform()->children()) Collect(c->gameObject());
 }
 
 void SceneRenderer::Draw(World& world, int width, int height) {
     items_.clear();
     particles_.clear();
+    sun_ = nullptr;
     for (auto* root : world.roots()) Collect(root);
     cameras_.clear();
     if (auto* reg = world.FindSystem<CameraRegistry>())
@@ -143,11 +146,10 @@ void SceneRenderer::DrawCamera(Camera& cam, int width, int height) {
 
     Vec3 lightDir{0.3f, -1.0f, 0.4f};
     Vec3 lightColor{1, 1, 1};
-    if (World* w = World::Current())
-        if (auto* l = w->FindObjectOfType<Light>(); l && l->type == LightType::Directional) {
-            lightDir = l->transform()->forward();
-            lightColor = Rgb(l->color) * l->intensity;
-        }
+    if (sun_) {
+        lightDir = sun_->transform()->forward();
+        lightColor = Rgb(sun_->color) * sun_->intensity;
+    }
     lightDir = glm::normalize(lightDir);
     Vec3 ambient = Rgb(RenderSettings::ambientLight());
 

@@ -15,6 +15,7 @@ class Camera;
 class MeshRenderer;
 class GameObject;
 class ParticleSystem;
+class Light;
 }  // namespace tabby
 
 namespace tabby::gl {
@@ -38,6 +39,7 @@ private:
     std::vector<MeshRenderer*> items_;
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particles_;
+    Light* sun_ = nullptr;  // the first active directional light met while collecting
 };
 
 // The view matrix of a camera (the engine looks along +Z; GL along -Z).

@@ -36,7 +36,7 @@ void UiRenderer::Draw(World& world, int width, int height) {
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     input_ = world.FindSystem<InputSystem>();
     batch_.Begin(width, height);
-    for (auto* c : canvases_) DrawObject(c->gameObject());
+    for (auto* c : canvases_) DrawObject(c->gameObject(), RootCanvasFrame(*c));
     batch_.End();
 }
 
@@ -56,11 +56,11 @@ void UiRenderer::DrawText(const void* label, const std::string& s, float size, R
     for (auto& g : cached.quads) batch_.Quad(font_.texture(), g.p0, g.p1, g.uv0, g.uv1, c);
 }
 
-void UiRenderer::DrawObject(GameObject* go) {
+void UiRenderer::DrawObject(GameObject* go, const UIFrame& frame) {
     if (!go->activeInHierarchy()) return;
     auto* rt = go->GetComponent<RectTransform>();
     if (rt) {
-        Rect r = rt->ScreenRect();
+        Rect r = frame.screenRect();
         float tint = 1;
         if (auto* sel = go->GetComponent<Selectable>()) {
             if (!sel->IsInteractable()) tint = 0.6f;
@@ -116,12 +116,12 @@ void UiRenderer::DrawObject(GameObject* go) {
         }
         if (auto* txt = go->GetComponent<Text>(); txt && txt->enabled()) {
             int a = int(txt->alignment);
-            float scale = rt->Frame().scale.y;
+            float scale = frame.scale.y;
             Color c = WithAlpha(txt->color, txt->effectiveAlpha());
             DrawText(txt, txt->text, float(txt->fontSize) * scale, r, a % 3, a / 3, c);
         }
     }
-    for (auto* ch : go->transform()->children()) DrawObject(ch->gameObject());
+    for (auto* ch : go->transform()->children()) DrawObject(ch->gameObject(), ChildFrame(ch->gameObject(), frame));
 }
 
 Rect UiRenderer::DrawAds(const SimulatedAdService* ads, int width, int height) {

@@ -12,6 +12,7 @@
 #include "engine/backend/texture_cache.h"
 #include "engine/services/simulated_ad_service.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/rect_transform.h"
 
 namespace tabby {
 class World;
@@ -31,7 +32,8 @@ public:
     Rect DrawAds(const SimulatedAdService* ads, int width, int height);
 
 private:
-    void DrawObject(GameObject* go);
+    // Draws `go` and its subtree; `frame` is the object's own layout, handed down from its parent.
+    void DrawObject(GameObject* go, const UIFrame& frame);
     // Draws a label; its glyph layout is kept per label and made again only when the text, size,
     // box or alignment changed (laying text out allocates).
     void DrawText(const void* label, const std::string& s, float size, Rect r, int h, int v, const Color& c);
