@@ -17,7 +17,8 @@ int RunContentCheck(const std::string& dir, std::ostream& out) {
         return 0;
     }
     out << report.ToString();
-    out << dir << ": " << report.size() + report.dropped() << " content error" << (report.size() == 1 ? "" : "s") << "\n";
+    out << dir << ": " << report.size() + report.dropped() << " content error" << (report.size() == 1 ? "" : "s")
+        << "\n";
     return 1;
 }
 

@@ -35,14 +35,21 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--headless") headless = true;
-        else if (a == "--verbose") out.verbose = true;
-        else if (a == "--help" || a == "-h") out.mode = AppMode::Help;
-        else if (a == "--version") out.mode = AppMode::Version;
-        else if (a == "--windowed") out.fullscreen = false;
-        else if (a == "--fullscreen") out.fullscreen = true;
-        else if (a == "--screenshot") { if (!value(i, out.screenshot)) return false; }
-        else if (a == "--size") {
+        if (a == "--headless")
+            headless = true;
+        else if (a == "--verbose")
+            out.verbose = true;
+        else if (a == "--help" || a == "-h")
+            out.mode = AppMode::Help;
+        else if (a == "--version")
+            out.mode = AppMode::Version;
+        else if (a == "--windowed")
+            out.fullscreen = false;
+        else if (a == "--fullscreen")
+            out.fullscreen = true;
+        else if (a == "--screenshot") {
+            if (!value(i, out.screenshot)) return false;
+        } else if (a == "--size") {
             std::string v;
             if (!value(i, v)) return false;
             int w = 0, h = 0;
@@ -63,11 +70,13 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
                 return false;
             }
             out.frames = int(n);
-        }
-        else if (a == "--script") { if (!value(i, out.script)) return false; }
-        else if (a == "--data-dir") { if (!value(i, out.dataDir)) return false; }
-        else if (a == "--content") { if (!value(i, out.contentDir)) return false; }
-        else if (a == "--check-content") {
+        } else if (a == "--script") {
+            if (!value(i, out.script)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(i, out.dataDir)) return false;
+        } else if (a == "--content") {
+            if (!value(i, out.contentDir)) return false;
+        } else if (a == "--check-content") {
             check = true;
             if (!value(i, out.contentDir)) return false;
         } else {
@@ -84,7 +93,8 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
         error = "--check-content and --headless do not go together";
         return false;
     }
-    if (check) out.mode = AppMode::CheckContent;
+    if (check)
+        out.mode = AppMode::CheckContent;
     else if (headless) {
         if (out.script.empty()) {
             error = "--headless needs --script FILE";

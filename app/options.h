@@ -13,15 +13,15 @@ enum class AppMode { Window, Headless, CheckContent, Help, Version };
 
 struct AppOptions {
     AppMode mode = AppMode::Window;
-    std::string script;      // --script
-    std::string dataDir;     // --data-dir: the save folder (empty: memory store headless, default folder windowed)
-    std::string contentDir;  // --content, or the folder given to --check-content
-    bool verbose = false;    // --verbose: game log lines to stderr in headless runs
+    std::string script;       // --script
+    std::string dataDir;      // --data-dir: the save folder (empty: memory store headless, default folder windowed)
+    std::string contentDir;   // --content, or the folder given to --check-content
+    bool verbose = false;     // --verbose: game log lines to stderr in headless runs
     bool fullscreen = false;  // --fullscreen (--windowed, the default, turns it off)
     int width = 1280;         // --size WxH
     int height = 720;
-    std::string screenshot;   // --screenshot FILE: a PNG of the window after --frames N frames
-    int frames = -1;          // --frames N: stop after N frames (-1: play until quit)
+    std::string screenshot;  // --screenshot FILE: a PNG of the window after --frames N frames
+    int frames = -1;         // --frames N: stop after N frames (-1: play until quit)
 };
 
 // Parses argv. False with `error` set on an unknown option or a missing value.

@@ -76,7 +76,8 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
             return false;
         }
         bool ok = world_.scenes().LoadSceneNow(int(num));
-        found = ok ? "loaded " + world_.scenes().GetActiveScene().name : "scene " + std::to_string(num) + " failed to load";
+        found =
+            ok ? "loaded " + world_.scenes().GetActiveScene().name : "scene " + std::to_string(num) + " failed to load";
         return ok;
     }
     if (cmd == "wait") {
@@ -190,9 +191,12 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
         if (n != 2) return usage("clock \"YYYY-MM-DD HH:MM:SS\" | clock +DURATION");
         int64_t secs = 0;
         LocalDateTime t;
-        if (!s.words[1].quoted && ParseDuration(Word(s, 1), secs)) services_.device.Advance(secs);
-        else if (LocalDateTime::Parse(Word(s, 1), t)) services_.device.Set(t);
-        else return usage("clock \"YYYY-MM-DD HH:MM:SS\" | clock +DURATION (+25h, +10m, +3s)");
+        if (!s.words[1].quoted && ParseDuration(Word(s, 1), secs))
+            services_.device.Advance(secs);
+        else if (LocalDateTime::Parse(Word(s, 1), t))
+            services_.device.Set(t);
+        else
+            return usage("clock \"YYYY-MM-DD HH:MM:SS\" | clock +DURATION (+25h, +10m, +3s)");
         found = "now " + Device::Now().ToString();
         return true;
     }
@@ -215,7 +219,8 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
             return true;
         }
         double x = 0, y = 0;
-        if (n != 3 || !ParseNumber(Word(s, 1), x) || !ParseNumber(Word(s, 2), y) || std::fabs(x) > 1 || std::fabs(y) > 1)
+        if (n != 3 || !ParseNumber(Word(s, 1), x) || !ParseNumber(Word(s, 2), y) || std::fabs(x) > 1 ||
+            std::fabs(y) > 1)
             return usage("stick X Y (each -1 to 1) | stick off");
         world_.GetSystem<InputSystem>()->SetStick(Vec2(float(x), float(y)));
         return true;
@@ -243,17 +248,21 @@ bool Playthrough::Ads(const ScriptStep& s, std::string& found) {
         return true;
     }
     static const std::pair<const char*, AdFormat> kFormats[] = {
-        {"banner", AdFormat::Banner},           {"largebanner", AdFormat::Banner},
-        {"interstitial", AdFormat::Interstitial}, {"rewarded", AdFormat::Rewarded},
-        {"rewardedinterstitial", AdFormat::RewardedInterstitial}, {"appopen", AdFormat::AppOpen}};
+        {"banner", AdFormat::Banner},
+        {"largebanner", AdFormat::Banner},
+        {"interstitial", AdFormat::Interstitial},
+        {"rewarded", AdFormat::Rewarded},
+        {"rewardedinterstitial", AdFormat::RewardedInterstitial},
+        {"appopen", AdFormat::AppOpen}};
     const AdFormat* format = nullptr;
     for (auto& [name, f] : kFormats)
         if (what == name) format = &f;
     double latency = 0.5;
     if (!format || (n != 3 && n != 4) || (Word(s, 2) != "fill" && Word(s, 2) != "fail") ||
         (n == 4 && (!ParseNumber(Word(s, 3), latency) || latency < 0 || latency > 1e6))) {
-        found = "usage: ads banner|largebanner|interstitial|rewarded|rewardedinterstitial|appopen fill|fail [SECONDS]"
-                " | ads reward | ads close | ads failshow";
+        found =
+            "usage: ads banner|largebanner|interstitial|rewarded|rewardedinterstitial|appopen fill|fail [SECONDS]"
+            " | ads reward | ads close | ads failshow";
         return false;
     }
     // The setting holds for every later request of the format (both banner sizes share one).
@@ -272,14 +281,16 @@ bool Playthrough::Pref(const ScriptStep& s, size_t at, bool expect, std::string&
         return true;
     }
     // [expect] pref int|float|string KEY VALUE
-    if (n != at + 3) return found = std::string("usage: ") + (expect ? "expect " : "") + "pref int|float|string KEY VALUE", false;
+    if (n != at + 3)
+        return found = std::string("usage: ") + (expect ? "expect " : "") + "pref int|float|string KEY VALUE", false;
     const std::string& type = Word(s, at);
     const std::string& key = Word(s, at + 1);
     const ScriptToken& v = s.words[at + 2];
     long long i = 0;
     double d = 0;
     if (type == "int") {
-        if (v.quoted || !ParseInt(v.text, i) || i < INT32_MIN || i > INT32_MAX) return found = "expected a whole number", false;
+        if (v.quoted || !ParseInt(v.text, i) || i < INT32_MIN || i > INT32_MAX)
+            return found = "expected a whole number", false;
         if (!expect) return Prefs::SetInt(key, int(i)), true;
         // An int is stored when two different defaults read back the same value.
         int a = Prefs::GetInt(key, INT32_MIN), b = Prefs::GetInt(key, INT32_MAX);
@@ -340,8 +351,10 @@ bool Playthrough::Expect(const ScriptStep& s, std::string& found) {
                 if (names[i] == text) seen = true;
         }
         bool want = what == "log" || what == "event";
-        if (!seen) found = what == "log" || what == "nolog" ? "no such line since the mark" : "no such event since the mark";
-        else if (what == "event" || what == "noevent") found = "sent";
+        if (!seen)
+            found = what == "log" || what == "nolog" ? "no such line since the mark" : "no such event since the mark";
+        else if (what == "event" || what == "noevent")
+            found = "sent";
         return seen == want;
     }
     if (what == "pref" && !s.words[1].quoted) return Pref(s, 2, true, found);
@@ -366,13 +379,13 @@ bool Playthrough::Expect(const ScriptStep& s, std::string& found) {
         if (!go) return found = err.empty() ? "the reference is empty" : err, false;
         auto* b = go->GetComponent<Button>();
         if (!b) return found = "'" + go->name() + "' has no Button", false;
-        if (Word(s, 3) != "true" && Word(s, 3) != "false") return found = "usage: expect interactable REF true|false", false;
+        if (Word(s, 3) != "true" && Word(s, 3) != "false")
+            return found = "usage: expect interactable REF true|false", false;
         bool v = b->IsInteractable();
         found = v ? "true" : "false";
         return v == (Word(s, 3) == "true");
     }
-    if (n == 3 && !s.words[2].quoted &&
-        (Word(s, 2) == "active" || Word(s, 2) == "inactive" || Word(s, 2) == "none")) {
+    if (n == 3 && !s.words[2].quoted && (Word(s, 2) == "active" || Word(s, 2) == "inactive" || Word(s, 2) == "none")) {
         GameObject* go = ResolveRef(s.words[1], err);
         if (!go && !err.empty() && s.words[1].quoted) err.clear();  // a path that names nothing is "none"
         if (!go && !err.empty() && err.find("has no child") != std::string::npos) err.clear();

@@ -22,7 +22,8 @@ GameObject* ChildStep(GameObject* go, const std::string& step, std::string& err)
     int index = 0;
     if (step.size() > 1 && step[0] == '#' && ParseIndex(step.substr(1), index)) {
         if (index < t->childCount()) return t->children()[size_t(index)]->gameObject();
-        err = "'" + go->name() + "' has no child #" + std::to_string(index) + " (it has " + std::to_string(t->childCount()) + ")";
+        err = "'" + go->name() + "' has no child #" + std::to_string(index) + " (it has " +
+              std::to_string(t->childCount()) + ")";
         return nullptr;
     }
     for (auto* c : t->children())
@@ -130,8 +131,10 @@ GameObject* Playthrough::ResolveRef(const ScriptToken& ref, std::string& err) {
     Object* o = RefTarget(*f, c);
     if (!o) return nullptr;  // an empty reference: err stays empty
     GameObject* go = nullptr;
-    if (auto* comp = dynamic_cast<Component*>(o)) go = comp->gameObject();
-    else go = dynamic_cast<GameObject*>(o);
+    if (auto* comp = dynamic_cast<Component*>(o))
+        go = comp->gameObject();
+    else
+        go = dynamic_cast<GameObject*>(o);
     if (!go) {
         err = c->GetType()->name + "." + fieldName + " refers to an asset, not an object";
         return nullptr;

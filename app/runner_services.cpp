@@ -12,8 +12,11 @@
 namespace tabby::app {
 
 RunnerServices::RunnerServices(const std::string& dataDir) {
-    if (dataDir.empty()) prefs = std::make_unique<MemoryPrefStore>();
-    else prefs = std::make_unique<SqlitePrefStore>((std::filesystem::path(dataDir) / SqlitePrefStore::kFileName).string());
+    if (dataDir.empty())
+        prefs = std::make_unique<MemoryPrefStore>();
+    else
+        prefs =
+            std::make_unique<SqlitePrefStore>((std::filesystem::path(dataDir) / SqlitePrefStore::kFileName).string());
     previousPrefs_ = Prefs::Use(prefs.get());
     Device::SetBackend(&device);
     ads.UseVirtualClock(true, 0);

@@ -37,7 +37,8 @@ bool JsonMatches(const Json& actual, const Json& expected) {
         double a = actual.get<double>(), e = expected.get<double>();
         return std::fabs(a - e) <= 1e-4 * std::max(1.0, std::fabs(e));
     }
-    if (actual.is_boolean() && expected.is_number_integer()) return actual.get<bool>() == (expected.get<long long>() != 0);
+    if (actual.is_boolean() && expected.is_number_integer())
+        return actual.get<bool>() == (expected.get<long long>() != 0);
     if (actual.is_array() && expected.is_array()) {
         if (actual.size() != expected.size()) return false;
         for (size_t i = 0; i < actual.size(); ++i)
@@ -60,11 +61,20 @@ bool ParseDuration(const std::string& s, int64_t& seconds) {
         long long n = 0;
         if (!ParseInt(s.substr(i, j - i), n) || n > 100000000) return false;
         switch (s[j]) {
-            case 'd': seconds += n * 86400; break;
-            case 'h': seconds += n * 3600; break;
-            case 'm': seconds += n * 60; break;
-            case 's': seconds += n; break;
-            default: return false;
+            case 'd':
+                seconds += n * 86400;
+                break;
+            case 'h':
+                seconds += n * 3600;
+                break;
+            case 'm':
+                seconds += n * 60;
+                break;
+            case 's':
+                seconds += n;
+                break;
+            default:
+                return false;
         }
         i = j + 1;
     }

@@ -23,11 +23,12 @@ namespace {
 class LogFile {
 public:
     explicit LogFile(const std::filesystem::path& path) : out_(path, std::ios::trunc) {
-        if (out_) id_ = AddLogSink([this](const LogLine& l) {
-            static const char* kLevel[] = {"", "warning: ", "error: "};
-            out_ << kLevel[int(l.level)] << l.text << '\n';
-            out_.flush();
-        });
+        if (out_)
+            id_ = AddLogSink([this](const LogLine& l) {
+                static const char* kLevel[] = {"", "warning: ", "error: "};
+                out_ << kLevel[int(l.level)] << l.text << '\n';
+                out_.flush();
+            });
     }
     ~LogFile() {
         if (id_) RemoveLogSink(id_);
@@ -48,7 +49,8 @@ int RunWindowed(const AppOptions& o) {
         std::cerr << report.ToString() << o.contentDir << ": the content pack has errors; the game cannot start\n";
         return 1;
     }
-    std::filesystem::path data = o.dataDir.empty() ? std::filesystem::path(DefaultSaveFolder()) : std::filesystem::path(o.dataDir);
+    std::filesystem::path data =
+        o.dataDir.empty() ? std::filesystem::path(DefaultSaveFolder()) : std::filesystem::path(o.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     LogFile logFile(data / "tabby.log");

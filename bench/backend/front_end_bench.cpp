@@ -2,11 +2,10 @@
 // loaded on top) at 1280x720, split into the game's own update (World::Step) and the drawing,
 // with the offscreen video driver (software GL here). The update's share is the figure to watch.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <memory>
-
-#include <epoxy/gl.h>
 
 #include "engine/backend/front_end.h"
 #include "engine/content/content_pack.h"

@@ -173,7 +173,8 @@ public:
     std::string caption = "part";
     ActionList onHit;
     void Hit() { ++points; }
-    TABBY_COMPONENT(PrefabPart, FIELDS(root, parentTransform, neighbour, outside, targets, weight, points, caption, onHit),
+    TABBY_COMPONENT(PrefabPart,
+                    FIELDS(root, parentTransform, neighbour, outside, targets, weight, points, caption, onHit),
                     METHODS(Hit))
 };
 

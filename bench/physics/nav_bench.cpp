@@ -36,7 +36,9 @@ void BM_CrowdUpdate_50Agents(benchmark::State& state) {
         go->transform()->setPosition({Random::Range(-25.0f, 25.0f), 0, Random::Range(-25.0f, 25.0f)});
         agents.push_back(go->AddComponent<NavMeshAgent>());
     }
-    auto retarget = [&](NavMeshAgent* a) { a->SetDestination({Random::Range(-25.0f, 25.0f), 0, Random::Range(-25.0f, 25.0f)}); };
+    auto retarget = [&](NavMeshAgent* a) {
+        a->SetDestination({Random::Range(-25.0f, 25.0f), 0, Random::Range(-25.0f, 25.0f)});
+    };
     for (auto* a : agents) retarget(a);
     world.RunFrames(5);
     int frame = 0;

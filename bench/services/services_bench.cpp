@@ -1,12 +1,12 @@
 // Costs of the services on the game's paths: the per-frame ad calls (which must not allocate),
 // a load's round trip through the service thread, and one analytics event written and flushed.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
-#include <unistd.h>
 
 #include "engine/services/local_analytics_log.h"
 #include "engine/services/simulated_ad_service.h"
@@ -42,8 +42,7 @@ struct AllocationCounter {
     }
     ~AllocationCounter() {
         counting = false;
-        state.counters["allocs/iter"] =
-            benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+        state.counters["allocs/iter"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
     }
 };
 
@@ -65,10 +64,9 @@ BENCHMARK(BM_AdFrameIdle);
 void BM_AdFrameQueries(benchmark::State& state) {
     SimulatedAdService ads;
     ads.UseVirtualClock(true);
-    auto top = ads.CreateBanner("ca-app-pub-0000000000000000/1111111111", AdSize::FullWidthBanner(),
-                                AdAnchor::Top);
-    auto rect = ads.CreateBanner("ca-app-pub-0000000000000000/2222222222",
-                                 AdSize::MediumRectangle(), AdAnchor::BottomRight);
+    auto top = ads.CreateBanner("ca-app-pub-0000000000000000/1111111111", AdSize::FullWidthBanner(), AdAnchor::Top);
+    auto rect =
+        ads.CreateBanner("ca-app-pub-0000000000000000/2222222222", AdSize::MediumRectangle(), AdAnchor::BottomRight);
     auto video = ads.CreateRewarded("ca-app-pub-0000000000000000/3333333333");
     top->LoadAd({});
     rect->LoadAd({});
@@ -114,8 +112,8 @@ BENCHMARK(BM_AdLoadRoundTrip);
 // One design event written and flushed to the analytics file.
 void BM_AnalyticsLogEvent(benchmark::State& state) {
     namespace fs = std::filesystem;
-    const fs::path file = fs::temp_directory_path() /
-                          ("tabby-bench-analytics-" + std::to_string(::getpid()) + ".jsonl");
+    const fs::path file =
+        fs::temp_directory_path() / ("tabby-bench-analytics-" + std::to_string(::getpid()) + ".jsonl");
     {
         LocalAnalyticsLog log(file);
         for (auto _ : state) log.LogEvent("Level_Completed_modeone_12");

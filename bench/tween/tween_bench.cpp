@@ -50,8 +50,8 @@ void BM_PlainLoopFrame(benchmark::State& state) {
     };
     std::vector<Item> items;
     for (int i = 0; i < n; ++i)
-        items.push_back({s.transforms[i], s.transforms[i]->localPosition(), Vec3(float(i), 1, 2),
-                         1.0f + float(i % 7) * 0.1f, 0});
+        items.push_back(
+            {s.transforms[i], s.transforms[i]->localPosition(), Vec3(float(i), 1, 2), 1.0f + float(i % 7) * 0.1f, 0});
     const double dt = 1.0 / 60;
     for (auto _ : state) {
         for (auto& it : items) {

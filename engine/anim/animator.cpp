@@ -15,10 +15,14 @@ bool IsOnOff(AnimatorParameterType t) {
 
 const char* KindName(AnimatorParameterType t) {
     switch (t) {
-        case AnimatorParameterType::Float: return "Float";
-        case AnimatorParameterType::Int: return "Int";
-        case AnimatorParameterType::Bool: return "Bool";
-        case AnimatorParameterType::Trigger: return "Trigger";
+        case AnimatorParameterType::Float:
+            return "Float";
+        case AnimatorParameterType::Int:
+            return "Int";
+        case AnimatorParameterType::Bool:
+            return "Bool";
+        case AnimatorParameterType::Trigger:
+            return "Trigger";
     }
     return "?";
 }
@@ -148,12 +152,24 @@ void Animator::Update() {
         float num = v->type == AnimatorParameterType::Int ? float(v->i) : v->f;
         bool holds = false;
         switch (t.condition) {
-            case AnimatorCondition::If: holds = IsOnOff(v->type) && v->b; break;
-            case AnimatorCondition::IfNot: holds = IsOnOff(v->type) && !v->b; break;
-            case AnimatorCondition::Greater: holds = !IsOnOff(v->type) && num > t.threshold; break;
-            case AnimatorCondition::Less: holds = !IsOnOff(v->type) && num < t.threshold; break;
-            case AnimatorCondition::Equals: holds = !IsOnOff(v->type) && num == t.threshold; break;
-            case AnimatorCondition::NotEqual: holds = !IsOnOff(v->type) && num != t.threshold; break;
+            case AnimatorCondition::If:
+                holds = IsOnOff(v->type) && v->b;
+                break;
+            case AnimatorCondition::IfNot:
+                holds = IsOnOff(v->type) && !v->b;
+                break;
+            case AnimatorCondition::Greater:
+                holds = !IsOnOff(v->type) && num > t.threshold;
+                break;
+            case AnimatorCondition::Less:
+                holds = !IsOnOff(v->type) && num < t.threshold;
+                break;
+            case AnimatorCondition::Equals:
+                holds = !IsOnOff(v->type) && num == t.threshold;
+                break;
+            case AnimatorCondition::NotEqual:
+                holds = !IsOnOff(v->type) && num != t.threshold;
+                break;
         }
         if (!holds || t.to == current_) continue;
         if (v->type == AnimatorParameterType::Trigger) v->b = false;  // used up

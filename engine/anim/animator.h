@@ -22,16 +22,16 @@ namespace tabby {
 
 class Animator : public Behaviour {
 public:
-    std::vector<AnimatorParameter> parameters;   // declared parameters with defaults
-    std::vector<std::string> states;             // the first is the default state
+    std::vector<AnimatorParameter> parameters;  // declared parameters with defaults
+    std::vector<std::string> states;            // the first is the default state
     std::vector<AnimatorTransition> transitions;
-    float speed = 1;                             // playback speed of the states
+    float speed = 1;  // playback speed of the states
     bool keepStateOnDisable = false;
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
     void SetBool(const std::string& name, bool value);
-    bool GetBool(const std::string& name) const;     // also reads a trigger
+    bool GetBool(const std::string& name) const;  // also reads a trigger
     void SetFloat(const std::string& name, float value);
     float GetFloat(const std::string& name) const;
     void SetInteger(const std::string& name, int value);
@@ -55,8 +55,9 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    TABBY_COMPONENT_OF(Animator, Behaviour, FIELDS(parameters, states, transitions, speed, keepStateOnDisable)
-                       METHODS(SetTrigger, ResetTrigger, Play, Rebind))
+    TABBY_COMPONENT_OF(Animator, Behaviour,
+                       FIELDS(parameters, states, transitions, speed, keepStateOnDisable)
+                           METHODS(SetTrigger, ResetTrigger, Play, Rebind))
 
 private:
     struct Value {

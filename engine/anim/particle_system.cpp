@@ -11,12 +11,13 @@ namespace tabby {
 namespace {
 constexpr float kMaxSimulateStep = 0.02f;  // Simulate splits long spans into steps of this
 constexpr double kTimeEpsilon = 1e-5;
-}
+}  // namespace
 
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) const {
     if (!withChildren) return {const_cast<ParticleSystem*>(this)};
     auto all = gameObject()->GetComponentsInChildren<ParticleSystem>(true);
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.insert(all.begin(), const_cast<ParticleSystem*>(this));
+    if (std::find(all.begin(), all.end(), this) == all.end())
+        all.insert(all.begin(), const_cast<ParticleSystem*>(this));
     return all;
 }
 
@@ -84,7 +85,8 @@ float ParticleSystem::Random01() {
 
 void ParticleSystem::Emit(int count) {
     if (count <= 0) return;
-    if (particles_.capacity() < size_t(std::max(0, maxParticles))) particles_.reserve(size_t(std::max(0, maxParticles)));
+    if (particles_.capacity() < size_t(std::max(0, maxParticles)))
+        particles_.reserve(size_t(std::max(0, maxParticles)));
     Vec3 origin = transform()->position();
     Quat rot = transform()->rotation();
     for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) {

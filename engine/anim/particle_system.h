@@ -30,15 +30,15 @@ public:
     float duration = 5;
     bool looping = true;
     bool playOnAwake = true;
-    float emissionRate = 10;    // particles per second while emitting
-    int burstCount = 0;         // emitted at once when playback starts
+    float emissionRate = 10;  // particles per second while emitting
+    int burstCount = 0;       // emitted at once when playback starts
     int maxParticles = 1000;
     float startLifetime = 5;
     float startSpeed = 5;
     float startSize = 1;
     Color startColor = Color::White();
-    float coneAngle = 25;       // degrees around the object's up direction
-    float gravity = 0;          // units per second squared, downwards
+    float coneAngle = 25;  // degrees around the object's up direction
+    float gravity = 0;     // units per second squared, downwards
     float simulationSpeed = 1;
 
     void Play(bool withChildren = true);

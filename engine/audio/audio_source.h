@@ -18,8 +18,8 @@ namespace tabby {
 class AudioSource : public Behaviour {
 public:
     Ref<AudioClip> clip;
-    float volume = 1;         // 0..1
-    float pitch = 1;          // playback speed; 0 or less holds still
+    float volume = 1;  // 0..1
+    float pitch = 1;   // playback speed; 0 or less holds still
     bool loop = false;
     bool mute = false;
     bool playOnAwake = true;
@@ -54,8 +54,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    TABBY_COMPONENT_OF(AudioSource, Behaviour, FIELDS(clip, volume, pitch, loop, mute, playOnAwake)
-                       METHODS(Play, Pause, UnPause, Stop))
+    TABBY_COMPONENT_OF(AudioSource, Behaviour,
+                       FIELDS(clip, volume, pitch, loop, mute, playOnAwake) METHODS(Play, Pause, UnPause, Stop))
 
 private:
     int64_t CurrentFrame() const;

@@ -37,7 +37,8 @@ void AudioSystem::OnLateFrame() {
         if (s->mainPlaying() && s->clip)
             voices_.push_back({s, s->clip.get(), base, s->pitch, s->time(), s->loop, false, where});
         for (auto& o : s->oneShots())
-            if (o.clip) voices_.push_back({s, o.clip.get(), base * o.volumeScale, s->pitch, o.position, false, true, where});
+            if (o.clip)
+                voices_.push_back({s, o.clip.get(), base * o.volumeScale, s->pitch, o.position, false, true, where});
     }
 }
 

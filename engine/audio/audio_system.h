@@ -14,9 +14,9 @@ class AudioClip;
 struct AudioVoice {
     const AudioSource* source = nullptr;
     const AudioClip* clip = nullptr;
-    float volume = 0;      // source volume x one-shot scale x output volume; 0 when muted
+    float volume = 0;  // source volume x one-shot scale x output volume; 0 when muted
     float pitch = 1;
-    double position = 0;   // seconds into the clip
+    double position = 0;  // seconds into the clip
     bool loop = false;
     bool oneShot = false;
     Vec3 worldPosition{0, 0, 0};

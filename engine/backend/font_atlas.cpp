@@ -125,7 +125,8 @@ void FontAtlas::Layout(const std::string& text, float size, Vec2 min, Vec2 max, 
             float gx0 = x + g->xoff * k, gy1 = baseline - g->yoff * k;
             float gx1 = gx0 + (g->x1 - g->x0) * k, gy0 = gy1 - (g->y1 - g->y0) * k;
             if (g->x1 > g->x0)
-                out.push_back(GlyphQuad{{gx0, gy0}, {gx1, gy1}, {g->x0 / atlasW_, g->y1 / atlasH_}, {g->x1 / atlasW_, g->y0 / atlasH_}});
+                out.push_back(GlyphQuad{
+                    {gx0, gy0}, {gx1, gy1}, {g->x0 / atlasW_, g->y1 / atlasH_}, {g->x1 / atlasW_, g->y0 / atlasH_}});
             x += g->advance * k;
         }
     }

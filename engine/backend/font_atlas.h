@@ -9,7 +9,7 @@
 namespace tabby::gl {
 
 struct GlyphQuad {
-    Vec2 p0, p1;    // screen corners (y up)
+    Vec2 p0, p1;  // screen corners (y up)
     Vec2 uv0, uv1;
 };
 
@@ -22,7 +22,8 @@ public:
     unsigned texture() const { return texture_; }
     // Glyph quads for `text` at `size` pixels inside the box [min, max], aligned by h (0 left,
     // 1 centre, 2 right) and v (0 top, 1 middle, 2 bottom). Appends to `out`.
-    void Layout(const std::string& text, float size, Vec2 min, Vec2 max, int h, int v, std::vector<GlyphQuad>& out) const;
+    void Layout(const std::string& text, float size, Vec2 min, Vec2 max, int h, int v,
+                std::vector<GlyphQuad>& out) const;
     float LineWidth(const std::string& line, float size) const;
 
 private:

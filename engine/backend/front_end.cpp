@@ -29,23 +29,41 @@ KeyCode MapKey(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        default: return KeyCode::None;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        default:
+            return KeyCode::None;
     }
 }
 }  // namespace
@@ -89,8 +107,10 @@ struct FrontEnd::Impl {
         if (k[SDL_SCANCODE_S] || k[SDL_SCANCODE_DOWN]) v.y -= 1;
         if (k[SDL_SCANCODE_D] || k[SDL_SCANCODE_RIGHT]) v.x += 1;
         if (k[SDL_SCANCODE_A] || k[SDL_SCANCODE_LEFT]) v.x -= 1;
-        if (v.x != 0 || v.y != 0) in->SetStick(glm::length(v) > 1 ? glm::normalize(v) : v);
-        else if (in->stickHeld()) in->ReleaseStick();
+        if (v.x != 0 || v.y != 0)
+            in->SetStick(glm::length(v) > 1 ? glm::normalize(v) : v);
+        else if (in->stickHeld())
+            in->ReleaseStick();
     }
 
     // Returns false when the window was closed.
@@ -99,7 +119,8 @@ struct FrontEnd::Impl {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: return false;
+                case SDL_QUIT:
+                    return false;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(e.window.data1, e.window.data2);
                     break;
@@ -123,8 +144,10 @@ struct FrontEnd::Impl {
                         if (ads && adClose.Contains(p)) ads->Close();
                         break;
                     }
-                    if (e.button.button == SDL_BUTTON_RIGHT) lookDrag = true;
-                    else in->InjectPointerDown(p);
+                    if (e.button.button == SDL_BUTTON_RIGHT)
+                        lookDrag = true;
+                    else
+                        in->InjectPointerDown(p);
                     break;
                 }
                 case SDL_FINGERDOWN:
@@ -133,7 +156,7 @@ struct FrontEnd::Impl {
                     if (adOnShow) break;
                     // Touches arrive in 0..1 of the window, top-left based.
                     Vec2 p{e.tfinger.x * float(width), (1.0f - e.tfinger.y) * float(height)};
-                    TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                    TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                        : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                 : TouchPhase::Moved;
                     in->InjectTouch(int(e.tfinger.fingerId % 1000), p, phase);
@@ -141,11 +164,14 @@ struct FrontEnd::Impl {
                 }
                 case SDL_MOUSEBUTTONUP: {
                     if (adOnShow) break;
-                    if (e.button.button == SDL_BUTTON_RIGHT) lookDrag = false;
-                    else in->InjectPointerUp(ToScreen(e.button.x, e.button.y));
+                    if (e.button.button == SDL_BUTTON_RIGHT)
+                        lookDrag = false;
+                    else
+                        in->InjectPointerUp(ToScreen(e.button.x, e.button.y));
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
         if (!adOnShow) UpdateStick(in);
@@ -170,7 +196,8 @@ bool FrontEnd::Open(const FrontEndOptions& o, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    impl_->window = SDL_CreateWindow("Tabby Town", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    impl_->window =
+        SDL_CreateWindow("Tabby Town", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!impl_->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;

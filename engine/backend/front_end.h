@@ -21,8 +21,8 @@ struct FrontEndOptions {
     bool vsync = true;
     std::string contentDir = "content";
     std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string screenshotPath;  // written after `frames` frames when set
-    int frames = -1;             // stop after this many frames (-1: until the player quits)
+    std::string screenshotPath;    // written after `frames` frames when set
+    int frames = -1;               // stop after this many frames (-1: until the player quits)
     double fixedFrameSeconds = 0;  // > 0: step the world by this much per frame (repeatable shots)
 };
 

@@ -69,7 +69,8 @@ MeshData MakeCylinder(int slices) {
         Vert(d, {0, y, 0}, n, {0.5f, 0.5f});
         for (int j = 0; j <= slices; ++j) {
             float th = float(j) / slices * 2 * kPi;
-            Vert(d, {std::cos(th) * 0.5f, y, std::sin(th) * 0.5f}, n, {0.5f + std::cos(th) * 0.5f, 0.5f + std::sin(th) * 0.5f});
+            Vert(d, {std::cos(th) * 0.5f, y, std::sin(th) * 0.5f}, n,
+                 {0.5f + std::cos(th) * 0.5f, 0.5f + std::sin(th) * 0.5f});
         }
         for (int j = 0; j < slices; ++j) d.indices.insert(d.indices.end(), {center, center + 1 + j, center + 2 + j});
     }
@@ -171,11 +172,21 @@ const GpuMesh& PrimitiveMeshes::For(const MeshFilter& f, Vec3& scale) {
     if (it != fixed_.end()) return it->second;
     MeshData d;
     switch (f.mesh) {
-        case PrimitiveMesh::Sphere: d = MakeSphere(24, 16); break;
-        case PrimitiveMesh::Cylinder: d = MakeCylinder(24); break;
-        case PrimitiveMesh::Plane: d = MakePlane(); break;
-        case PrimitiveMesh::Quad: d = MakeQuad(); break;
-        default: d = MakeBox(); break;
+        case PrimitiveMesh::Sphere:
+            d = MakeSphere(24, 16);
+            break;
+        case PrimitiveMesh::Cylinder:
+            d = MakeCylinder(24);
+            break;
+        case PrimitiveMesh::Plane:
+            d = MakePlane();
+            break;
+        case PrimitiveMesh::Quad:
+            d = MakeQuad();
+            break;
+        default:
+            d = MakeBox();
+            break;
     }
     return fixed_.emplace(kind, Upload(d)).first->second;
 }

@@ -6,8 +6,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/core/world.h"
 #include "engine/anim/particle_system.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_registry.h"
 #include "engine/render/light.h"
@@ -69,7 +69,8 @@ bool SceneRenderer::Init() {
 void SceneRenderer::Collect(GameObject* go) {
     if (!go->activeInHierarchy()) return;
     if (auto* r = go->GetComponent<MeshRenderer>(); r && r->enabled()) items_.push_back(r);
-    if (auto* p = go->GetComponent<ParticleSystem>(); p && p->enabled() && p->particleCount() > 0) particles_.push_back(p);
+    if (auto* p = go->GetComponent<ParticleSystem>(); p && p->enabled() && p->particleCount() > 0)
+        particles_.push_back(p);
     if (!sun_)
         if (auto* l = go->GetComponent<Light>(); l && l->enabled() && l->type == LightType::Directional) sun_ = l;
     for (auto* c : go->transform()->children()) Collect(c->gameObject());
@@ -182,7 +183,8 @@ void SceneRenderer::DrawCamera(Camera& cam, int width, int height) {
             tex = m->mainTexture();
             st = m->mainTextureScale();
             off = m->mainTextureOffset();
-            if (m->IsKeywordEnabled("_EMISSION") || m->HasProperty("_EmissionColor")) emission = Rgb(m->GetColor("_EmissionColor"));
+            if (m->IsKeywordEnabled("_EMISSION") || m->HasProperty("_EmissionColor"))
+                emission = Rgb(m->GetColor("_EmissionColor"));
         }
         glUniform4f(lit_.Uniform("color"), c.r, c.g, c.b, c.a);
         glUniform4f(lit_.Uniform("uvST"), st.x, st.y, off.x, off.y);

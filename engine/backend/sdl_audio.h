@@ -45,8 +45,8 @@ private:
     unsigned device_ = 0;
     int rate_ = 44100;
     std::mutex mutex_;
-    std::vector<Voice> playing_;   // guarded by mutex_: what the device thread mixes
-    std::vector<Voice> next_;      // main thread's scratch
+    std::vector<Voice> playing_;  // guarded by mutex_: what the device thread mixes
+    std::vector<Voice> next_;     // main thread's scratch
     std::map<const AudioClip*, std::shared_ptr<const Pcm>> cache_;
 };
 

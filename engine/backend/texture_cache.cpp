@@ -47,8 +47,7 @@ const GpuTexture& TextureCache::For(const Texture* t) {
     auto it = byAsset_.find(t);
     if (it != byAsset_.end()) return it->second.id ? it->second : White();
     GpuTexture g;
-    if (t->hasPixels() && t->width > 0 && t->height > 0 &&
-        int(t->pixels.size()) >= t->width * t->height * 4) {
+    if (t->hasPixels() && t->width > 0 && t->height > 0 && int(t->pixels.size()) >= t->width * t->height * 4) {
         g = Upload(t->pixels.data(), t->width, t->height);
     } else if (!t->path.empty()) {
         std::string file = contentDir_ + "/" + t->path;
@@ -69,8 +68,6 @@ const GpuTexture& TextureCache::For(const Texture* t) {
     return byAsset_.emplace(t, g).first->second;
 }
 
-const GpuTexture& TextureCache::ByName(const std::string& name) {
-    return For(Assets::Find<Texture>(name));
-}
+const GpuTexture& TextureCache::ByName(const std::string& name) { return For(Assets::Find<Texture>(name)); }
 
 }  // namespace tabby::gl

@@ -63,8 +63,10 @@ void UiRenderer::DrawObject(GameObject* go, const UIFrame& frame) {
         Rect r = frame.screenRect();
         float tint = 1;
         if (auto* sel = go->GetComponent<Selectable>()) {
-            if (!sel->IsInteractable()) tint = 0.6f;
-            else if (input_ && input_->IsHeldDown(go)) tint = 0.78f;  // the pressed look
+            if (!sel->IsInteractable())
+                tint = 0.6f;
+            else if (input_ && input_->IsHeldDown(go))
+                tint = 0.78f;  // the pressed look
         }
         if (auto* img = go->GetComponent<Image>(); img && img->enabled()) {
             Color c = img->color;
@@ -147,9 +149,12 @@ Rect UiRenderer::DrawAds(const SimulatedAdService* ads, int width, int height) {
         if (shown.rewardSeconds >= 0) {
             char line[96];
             double left = shown.rewardSeconds - shown.secondsWatched;
-            if (shown.rewardGranted || left <= 0) std::snprintf(line, sizeof line, "Reward granted");
-            else std::snprintf(line, sizeof line, "Reward in %d s", int(std::ceil(left)));
-            DrawText(&kRewardKey, line, 24, Rect{0, height * 0.35f, float(width), height * 0.1f}, 1, 1, Color(1, 0.9f, 0.4f));
+            if (shown.rewardGranted || left <= 0)
+                std::snprintf(line, sizeof line, "Reward granted");
+            else
+                std::snprintf(line, sizeof line, "Reward in %d s", int(std::ceil(left)));
+            DrawText(&kRewardKey, line, 24, Rect{0, height * 0.35f, float(width), height * 0.1f}, 1, 1,
+                     Color(1, 0.9f, 0.4f));
         }
         close = Rect{float(width) - 110, float(height) - 70, 90, 50};
         batch_.Quad(white, close.min(), close.max(), {0, 0}, {1, 1}, Color(0.8f, 0.2f, 0.2f, 1));

@@ -26,7 +26,8 @@ struct AssetScope final : LoadContext {
         out = nullptr;
         if (v.is_null()) return true;
         std::string name;
-        if (v.is_string()) name = v.get<std::string>();
+        if (v.is_string())
+            name = v.get<std::string>();
         else if (v.is_object() && v.size() == 1 && v.contains("asset") && v["asset"].is_string())
             name = v["asset"].get<std::string>();
         else {

@@ -40,8 +40,7 @@ void ContentCheckContext::RequireRefs(std::initializer_list<const char*> fields)
 void ContentCheckContext::RequireListAtLeast(const std::string& list, int n, const std::string& why) {
     Json j = Field(list);
     int have = j.is_array() ? int(j.size()) : 0;
-    if (have < n)
-        Error(list + " has " + std::to_string(have) + " entries but " + why + " needs " + std::to_string(n));
+    if (have < n) Error(list + " has " + std::to_string(have) + " entries but " + why + " needs " + std::to_string(n));
 }
 
 void RegisterContentCheck(const std::string& typeName, ContentCheck fn) { checks().emplace(typeName, std::move(fn)); }

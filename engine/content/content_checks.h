@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/content/content_report.h"
+#include "engine/core/component.h"
 
 namespace tabby {
 

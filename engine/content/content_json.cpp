@@ -34,15 +34,22 @@ bool ParseContentJson(std::string_view text, Json& out, std::string& err) {
 
 std::string DescribeJson(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return j.get<bool>() ? "true" : "false";
-        case Json::value_t::string: return "a string";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return j.get<bool>() ? "true" : "false";
+        case Json::value_t::string:
+            return "a string";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return j.type_name();
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return j.type_name();
     }
 }
 

@@ -90,9 +90,12 @@ const Json* ContentPack::Document(const std::string& path, ContentReport& report
     if (it == docs_.end()) {
         Doc d;
         std::string text, err;
-        if (!ReadText(norm, text, err)) d.error = err;
-        else if (!ParseContentJson(text, d.json, err)) d.error = err;
-        else d.ok = true;
+        if (!ReadText(norm, text, err))
+            d.error = err;
+        else if (!ParseContentJson(text, d.json, err))
+            d.error = err;
+        else
+            d.ok = true;
         it = docs_.emplace(norm, std::move(d)).first;
     }
     if (!it->second.ok) {
@@ -136,8 +139,10 @@ bool ContentPack::ReadIndex(ContentReport& report) {
         } else if (v.is_object() && v.contains("file") && v["file"].is_string()) {
             path = v["file"].get<std::string>();
             if (v.contains("name")) {
-                if (v["name"].is_string()) e.name = v["name"].get<std::string>();
-                else report.Add(file, place, "name: expected a text");
+                if (v["name"].is_string())
+                    e.name = v["name"].get<std::string>();
+                else
+                    report.Add(file, place, "name: expected a text");
             }
         } else {
             report.Add(file, place, "expected a file name or {\"file\": ..., \"name\": ...}");
@@ -152,7 +157,8 @@ bool ContentPack::ReadIndex(ContentReport& report) {
     }
     if (doc->contains("assets")) {
         const Json& a = (*doc)["assets"];
-        if (!a.is_array()) report.Add(file, "assets", "expected a list of asset files");
+        if (!a.is_array())
+            report.Add(file, "assets", "expected a list of asset files");
         else
             for (size_t i = 0; i < a.size(); ++i) {
                 std::string norm;

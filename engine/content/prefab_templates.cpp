@@ -22,8 +22,10 @@ GameObject* PrefabTemplates::Get(ContentPack& pack, const std::string& file, Wor
     std::vector<MadeComponent> made;
     SceneFileBuilder b(pack, world, report, &made);
     b.BuildFile(file, nullptr, roots, /*prefab=*/true);
-    if (roots.size() == 1) templates_[file] = Ref<GameObject>(roots[0]);  // references to itself resolve
-    else if (b.ok()) report.Add(file, "", "a prefab file holds exactly one root object");
+    if (roots.size() == 1)
+        templates_[file] = Ref<GameObject>(roots[0]);  // references to itself resolve
+    else if (b.ok())
+        report.Add(file, "", "a prefab file holds exactly one root object");
     world.SetCreationScene(previousWasDefault ? 0 : previous);
     b.Finish();
     if (!b.ok() || roots.size() != 1) {
@@ -36,7 +38,9 @@ GameObject* PrefabTemplates::Get(ContentPack& pack, const std::string& file, Wor
     return roots[0];
 }
 
-void PrefabTemplates::CollectMade(std::vector<MadeComponent>& out) const { out.insert(out.end(), made_.begin(), made_.end()); }
+void PrefabTemplates::CollectMade(std::vector<MadeComponent>& out) const {
+    out.insert(out.end(), made_.begin(), made_.end());
+}
 
 void PrefabTemplates::OnObjectRemoved(GameObject* go) {
     made_.erase(std::remove_if(made_.begin(), made_.end(),

@@ -43,9 +43,11 @@ GameObject* WalkSteps(GameObject* go, const std::vector<std::string>& steps, siz
         int index = 0;
         GameObject* next = nullptr;
         if (ParseIndexStep(s, index)) {
-            if (index < t->childCount()) next = t->children()[size_t(index)]->gameObject();
-            else err = "'" + go->name() + "' has no child #" + std::to_string(index) + " (it has " +
-                       std::to_string(t->childCount()) + ")";
+            if (index < t->childCount())
+                next = t->children()[size_t(index)]->gameObject();
+            else
+                err = "'" + go->name() + "' has no child #" + std::to_string(index) + " (it has " +
+                      std::to_string(t->childCount()) + ")";
         } else {
             for (auto* ch : t->children())
                 if (ch->gameObject()->name() == s) {
@@ -59,9 +61,10 @@ GameObject* WalkSteps(GameObject* go, const std::vector<std::string>& steps, siz
     return go;
 }
 
-const std::string kObjectKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
-const std::string kPlacementKeys[] = {"prefab", "name", "tag", "layer", "active", "position", "rotation",
-                                      "scale", "components", "children", "overrides"};
+const std::string kObjectKeys[] = {"name",     "tag",   "layer",      "active",  "position",
+                                   "rotation", "scale", "components", "children"};
+const std::string kPlacementKeys[] = {"prefab",   "name",  "tag",        "layer",    "active",   "position",
+                                      "rotation", "scale", "components", "children", "overrides"};
 const std::string kOverrideKeys[] = {"path", "tag", "layer", "active", "position", "rotation", "scale", "set"};
 
 template <size_t N>
@@ -99,11 +102,15 @@ GameObject* FindContentPath(const std::vector<GameObject*>& roots, const std::st
     GameObject* root = nullptr;
     int index = 0;
     if (ParseIndexStep(steps[0], index)) {
-        if (size_t(index) < roots.size()) root = roots[size_t(index)];
-        else err = "there is no root object #" + std::to_string(index);
+        if (size_t(index) < roots.size())
+            root = roots[size_t(index)];
+        else
+            err = "there is no root object #" + std::to_string(index);
     } else if (!firstRootName.empty()) {
-        if (steps[0] == firstRootName && !roots.empty()) root = roots[0];
-        else err = "a path in a prefab starts with its root '" + firstRootName + "', not '" + steps[0] + "'";
+        if (steps[0] == firstRootName && !roots.empty())
+            root = roots[0];
+        else
+            err = "a path in a prefab starts with its root '" + firstRootName + "', not '" + steps[0] + "'";
     } else {
         for (auto* r : roots)
             if (r && r->name() == steps[0]) {
@@ -142,7 +149,7 @@ struct SceneFileBuilder::Job {
 };
 
 bool SceneFileBuilder::Scope::PickComponent(GameObject* go, const TypeInfo* want, const Json& spec, Object*& out,
-                                        std::string& err) {
+                                            std::string& err) {
     const TypeInfo* t = want;
     int index = 0;
     if (spec.is_object()) {
@@ -212,8 +219,14 @@ bool SceneFileBuilder::Scope::ResolveRef(const Json& v, const TypeInfo* want, Ob
             return false;
         }
         if (v.contains("asset")) {
-            if (!v["asset"].is_string()) { err = "\"asset\" must be a name"; return false; }
-            if (!wantsAsset) { err = "this field refers to a " + want->name + ", not an asset"; return false; }
+            if (!v["asset"].is_string()) {
+                err = "\"asset\" must be a name";
+                return false;
+            }
+            if (!wantsAsset) {
+                err = "this field refers to a " + want->name + ", not an asset";
+                return false;
+            }
             out = Assets::FindOfType(want, v["asset"].get<std::string>());
             if (!out) err = "no asset '" + v["asset"].get<std::string>() + "' of type " + want->name;
             return out != nullptr;
@@ -223,7 +236,10 @@ bool SceneFileBuilder::Scope::ResolveRef(const Json& v, const TypeInfo* want, Ob
             return false;
         }
         if (v.contains("prefab")) {
-            if (!v["prefab"].is_string()) { err = "\"prefab\" must be a file name"; return false; }
+            if (!v["prefab"].is_string()) {
+                err = "\"prefab\" must be a file name";
+                return false;
+            }
             ContentReport sub;
             GameObject* tmpl = builder->pack_.PrefabTemplate(v["prefab"].get<std::string>(), builder->world_, sub);
             if (!tmpl) {
@@ -234,7 +250,10 @@ bool SceneFileBuilder::Scope::ResolveRef(const Json& v, const TypeInfo* want, Ob
             }
             return PickComponent(tmpl, want, v, out, err);
         }
-        if (!v["path"].is_string()) { err = "\"path\" must be a text"; return false; }
+        if (!v["path"].is_string()) {
+            err = "\"path\" must be a text";
+            return false;
+        }
         path = v["path"].get<std::string>();
     } else {
         err = "expected a reference (a path, or {\"path\"|\"asset\"|\"prefab\": ...}), found " + DescribeJson(v);
@@ -250,7 +269,8 @@ bool SceneFileBuilder::Scope::ResolveRef(const Json& v, const TypeInfo* want, Ob
 
 //---------------------------------------------------------------------------------------------
 
-SceneFileBuilder::SceneFileBuilder(ContentPack& pack, World& world, ContentReport& report, std::vector<MadeComponent>* made)
+SceneFileBuilder::SceneFileBuilder(ContentPack& pack, World& world, ContentReport& report,
+                                   std::vector<MadeComponent>* made)
     : pack_(pack), world_(world), report_(report), made_(made) {}
 
 SceneFileBuilder::~SceneFileBuilder() = default;
@@ -261,7 +281,7 @@ void SceneFileBuilder::Error(const std::string& file, const std::string& place, 
 }
 
 SceneFileBuilder::Scope& SceneFileBuilder::NewScope(const std::string& file, const std::string& prefabRoot,
-                                            const std::string& placedAt) {
+                                                    const std::string& placedAt) {
     auto s = std::make_unique<Scope>();
     s->builder = this;
     s->file = file;
@@ -271,7 +291,8 @@ SceneFileBuilder::Scope& SceneFileBuilder::NewScope(const std::string& file, con
     return *scopes_.back();
 }
 
-void SceneFileBuilder::BuildFile(const std::string& file, Transform* parent, std::vector<GameObject*>& roots, bool prefab) {
+void SceneFileBuilder::BuildFile(const std::string& file, Transform* parent, std::vector<GameObject*>& roots,
+                                 bool prefab) {
     ContentReport docErrors;
     const Json* doc = pack_.Document(file, docErrors);
     for (auto& e : docErrors.errors()) Error(e.file, e.place, e.message);
@@ -294,7 +315,8 @@ void SceneFileBuilder::BuildFile(const std::string& file, Transform* parent, std
     (void)prefab;
 }
 
-GameObject* SceneFileBuilder::BuildObject(const Json& j, Transform* parent, Scope& scope, const std::string& path, int depth) {
+GameObject* SceneFileBuilder::BuildObject(const Json& j, Transform* parent, Scope& scope, const std::string& path,
+                                          int depth) {
     const std::string place = path + scope.placedAt;
     if (!j.is_object()) {
         Error(scope.file, place, "expected an object, found " + DescribeJson(j));
@@ -305,7 +327,8 @@ GameObject* SceneFileBuilder::BuildObject(const Json& j, Transform* parent, Scop
         return nullptr;
     }
     if (++objects_ > kMaxObjects) {
-        if (objects_ == kMaxObjects + 1) Error(scope.file, place, "more than " + std::to_string(kMaxObjects) + " objects");
+        if (objects_ == kMaxObjects + 1)
+            Error(scope.file, place, "more than " + std::to_string(kMaxObjects) + " objects");
         return nullptr;
     }
     if (j.contains("prefab")) return PlacePrefab(j, parent, scope, path, depth);
@@ -313,8 +336,10 @@ GameObject* SceneFileBuilder::BuildObject(const Json& j, Transform* parent, Scop
         if (!KnownKey(it.key(), kObjectKeys)) Error(scope.file, place, "unknown key \"" + it.key() + "\"");
     std::string name = "GameObject";
     if (j.contains("name")) {
-        if (j["name"].is_string()) name = j["name"].get<std::string>();
-        else Error(scope.file, place, "name: expected a text, found " + DescribeJson(j["name"]));
+        if (j["name"].is_string())
+            name = j["name"].get<std::string>();
+        else
+            Error(scope.file, place, "name: expected a text, found " + DescribeJson(j["name"]));
     }
     GameObject* go = world_.CreateObject(name, parent);
     ApplyProperties(j, go, scope, path, false);
@@ -323,7 +348,8 @@ GameObject* SceneFileBuilder::BuildObject(const Json& j, Transform* parent, Scop
     return go;
 }
 
-void SceneFileBuilder::BuildChildren(const Json& list, GameObject* go, Scope& scope, const std::string& path, int depth) {
+void SceneFileBuilder::BuildChildren(const Json& list, GameObject* go, Scope& scope, const std::string& path,
+                                     int depth) {
     if (!list.is_array()) {
         Error(scope.file, path + scope.placedAt, "children: expected a list, found " + DescribeJson(list));
         return;
@@ -337,41 +363,56 @@ void SceneFileBuilder::BuildChildren(const Json& list, GameObject* go, Scope& sc
     }
 }
 
-void SceneFileBuilder::ApplyProperties(const Json& j, GameObject* go, Scope& scope, const std::string& path, bool placement) {
+void SceneFileBuilder::ApplyProperties(const Json& j, GameObject* go, Scope& scope, const std::string& path,
+                                       bool placement) {
     const std::string place = path + scope.placedAt;
     std::string err;
     if (placement && j.contains("name")) {
-        if (j["name"].is_string()) go->setName(j["name"].get<std::string>());
-        else Error(scope.file, place, "name: expected a text, found " + DescribeJson(j["name"]));
+        if (j["name"].is_string())
+            go->setName(j["name"].get<std::string>());
+        else
+            Error(scope.file, place, "name: expected a text, found " + DescribeJson(j["name"]));
     }
     if (j.contains("tag")) {
-        if (j["tag"].is_string()) go->setTag(j["tag"].get<std::string>());
-        else Error(scope.file, place, "tag: expected a text, found " + DescribeJson(j["tag"]));
+        if (j["tag"].is_string())
+            go->setTag(j["tag"].get<std::string>());
+        else
+            Error(scope.file, place, "tag: expected a text, found " + DescribeJson(j["tag"]));
     }
     if (j.contains("layer")) {
         const Json& l = j["layer"];
-        if (l.is_number_integer() && l.get<int64_t>() >= 0 && l.get<int64_t>() < 32) go->setLayer(l.get<int>());
-        else Error(scope.file, place, "layer: expected a whole number from 0 to 31");
+        if (l.is_number_integer() && l.get<int64_t>() >= 0 && l.get<int64_t>() < 32)
+            go->setLayer(l.get<int>());
+        else
+            Error(scope.file, place, "layer: expected a whole number from 0 to 31");
     }
     if (j.contains("active")) {
-        if (j["active"].is_boolean()) go->SetActive(j["active"].get<bool>());
-        else Error(scope.file, place, "active: expected true or false, found " + DescribeJson(j["active"]));
+        if (j["active"].is_boolean())
+            go->SetActive(j["active"].get<bool>());
+        else
+            Error(scope.file, place, "active: expected true or false, found " + DescribeJson(j["active"]));
     }
     Transform* t = go->transform();
     if (j.contains("position")) {
         Vec3 v{};
-        if (OpsOf<Vec3>()->fromJson(&v, j["position"], nullptr, err)) t->setLocalPosition(v);
-        else Error(scope.file, place, "position: " + err);
+        if (OpsOf<Vec3>()->fromJson(&v, j["position"], nullptr, err))
+            t->setLocalPosition(v);
+        else
+            Error(scope.file, place, "position: " + err);
     }
     if (j.contains("rotation")) {
         Quat q = QuatIdentity();
-        if (OpsOf<Quat>()->fromJson(&q, j["rotation"], nullptr, err)) t->setLocalRotation(q);
-        else Error(scope.file, place, "rotation (Euler degrees): " + err);
+        if (OpsOf<Quat>()->fromJson(&q, j["rotation"], nullptr, err))
+            t->setLocalRotation(q);
+        else
+            Error(scope.file, place, "rotation (Euler degrees): " + err);
     }
     if (j.contains("scale")) {
         Vec3 v{1, 1, 1};
-        if (OpsOf<Vec3>()->fromJson(&v, j["scale"], nullptr, err)) t->setLocalScale(v);
-        else Error(scope.file, place, "scale: " + err);
+        if (OpsOf<Vec3>()->fromJson(&v, j["scale"], nullptr, err))
+            t->setLocalScale(v);
+        else
+            Error(scope.file, place, "scale: " + err);
     }
 }
 
@@ -399,8 +440,8 @@ void SceneFileBuilder::AddComponents(const Json& list, GameObject* go, Scope& sc
             continue;
         }
         if (!t->create) {
-            Error(scope.file, cplace, typeName == "Transform"
-                                          ? "the transform is set with position, rotation and scale"
+            Error(scope.file, cplace,
+                  typeName == "Transform" ? "the transform is set with position, rotation and scale"
                                           : typeName + " cannot be added (it is abstract)");
             continue;
         }
@@ -412,9 +453,12 @@ void SceneFileBuilder::AddComponents(const Json& list, GameObject* go, Scope& sc
         if (made_) made_->push_back(MadeComponent{comp, scope.file, place});
         if (c.contains("enabled")) {
             auto* b = dynamic_cast<Behaviour*>(comp);
-            if (!c["enabled"].is_boolean()) Error(scope.file, cplace, "enabled: expected true or false");
-            else if (!b) Error(scope.file, cplace, typeName + " has no enabled flag");
-            else b->setEnabled(c["enabled"].get<bool>());
+            if (!c["enabled"].is_boolean())
+                Error(scope.file, cplace, "enabled: expected true or false");
+            else if (!b)
+                Error(scope.file, cplace, typeName + " has no enabled flag");
+            else
+                b->setEnabled(c["enabled"].get<bool>());
         }
         if (c.contains("fields")) NoteFields(c["fields"], comp, scope, cplace);
     }
@@ -436,7 +480,8 @@ void SceneFileBuilder::NoteFields(const Json& fields, Component* c, Scope& scope
     }
 }
 
-GameObject* SceneFileBuilder::PlacePrefab(const Json& j, Transform* parent, Scope& scope, const std::string& path, int depth) {
+GameObject* SceneFileBuilder::PlacePrefab(const Json& j, Transform* parent, Scope& scope, const std::string& path,
+                                          int depth) {
     const std::string place = path + scope.placedAt;
     for (auto it = j.begin(); it != j.end(); ++it)
         if (!KnownKey(it.key(), kPlacementKeys)) Error(scope.file, place, "unknown key \"" + it.key() + "\"");

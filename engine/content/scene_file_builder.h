@@ -27,7 +27,8 @@ struct MadeComponent {
 
 class SceneFileBuilder {
 public:
-    SceneFileBuilder(ContentPack& pack, World& world, ContentReport& report, std::vector<MadeComponent>* made = nullptr);
+    SceneFileBuilder(ContentPack& pack, World& world, ContentReport& report,
+                     std::vector<MadeComponent>* made = nullptr);
     ~SceneFileBuilder();
 
     // Makes the root objects of `file` (a scene, or a prefab's single root) under `parent`
@@ -39,7 +40,7 @@ public:
     bool ok() const { return errors_ == 0; }
     int errors() const { return errors_; }
 
-    static constexpr int kMaxObjectDepth = 100;   // nesting of children and placed prefabs
+    static constexpr int kMaxObjectDepth = 100;    // nesting of children and placed prefabs
     static constexpr size_t kMaxObjects = 200000;  // objects one build may make
 
 private:

@@ -36,9 +36,8 @@ const TypeInfo* Component::StaticType() {
 const TypeInfo* Behaviour::StaticType() {
     static const TypeInfo* t = [] {
         auto* ti = MakeAbstractType("Behaviour", Component::StaticType());
-        ti->fields.push_back(FieldInfo{"enabled", OpsOf<bool>(), [](Object* o) -> void* {
-                                           return &static_cast<Behaviour*>(o)->enabled_;
-                                       }});
+        ti->fields.push_back(FieldInfo{"enabled", OpsOf<bool>(),
+                                       [](Object* o) -> void* { return &static_cast<Behaviour*>(o)->enabled_; }});
         return ti;
     }();
     return t;

@@ -93,7 +93,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool liveEnabled_ = false;     // OnEnable ran and OnDisable has not
+    bool liveEnabled_ = false;  // OnEnable ran and OnDisable has not
     bool startQueued_ = false;
     int tickSlot_[4] = {-1, -1, -1, -1};
 };

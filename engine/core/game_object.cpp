@@ -87,8 +87,10 @@ const TypeInfo* GameObject::StaticType() {
         ti->name = "GameObject";
         ti->methods.push_back(MethodInfo{"SetActive", ArgKind::Bool, [](Object* o, const ActionArg& a) {
                                              bool v = false;
-                                             if (detail::ArgAs(a, v)) static_cast<GameObject*>(o)->SetActive(v);
-                                             else detail::ReportBadArg("SetActive");
+                                             if (detail::ArgAs(a, v))
+                                                 static_cast<GameObject*>(o)->SetActive(v);
+                                             else
+                                                 detail::ReportBadArg("SetActive");
                                          }});
         AddType(ti);
         return ti;

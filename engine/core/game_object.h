@@ -92,9 +92,9 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    int scene_ = 0;            // scene handle of a root object
+    int scene_ = 0;              // scene handle of a root object
     bool pendingBatch_ = false;  // made in an open batch; activated when it closes
-    size_t index_ = 0;         // place in the world's object list
+    size_t index_ = 0;           // place in the world's object list
 };
 
 template <class T>

@@ -1,7 +1,8 @@
 #include "engine/core/object.h"
 
-#include <atomic>
 #include <cxxabi.h>
+
+#include <atomic>
 
 #include "engine/core/log.h"
 

@@ -79,28 +79,58 @@ bool FloatsFromJson(float* dst, int n, const Json& j, std::string& err) {
 }
 
 bool ArgAs(const ActionArg& a, int& out) {
-    if (auto* v = std::get_if<int>(&a)) { out = *v; return true; }
-    if (auto* v = std::get_if<bool>(&a)) { out = *v ? 1 : 0; return true; }
-    if (auto* v = std::get_if<float>(&a)) { out = int(*v); return *v == float(out); }
+    if (auto* v = std::get_if<int>(&a)) {
+        out = *v;
+        return true;
+    }
+    if (auto* v = std::get_if<bool>(&a)) {
+        out = *v ? 1 : 0;
+        return true;
+    }
+    if (auto* v = std::get_if<float>(&a)) {
+        out = int(*v);
+        return *v == float(out);
+    }
     return false;
 }
 bool ArgAs(const ActionArg& a, float& out) {
-    if (auto* v = std::get_if<float>(&a)) { out = *v; return true; }
-    if (auto* v = std::get_if<int>(&a)) { out = float(*v); return true; }
+    if (auto* v = std::get_if<float>(&a)) {
+        out = *v;
+        return true;
+    }
+    if (auto* v = std::get_if<int>(&a)) {
+        out = float(*v);
+        return true;
+    }
     return false;
 }
 bool ArgAs(const ActionArg& a, bool& out) {
-    if (auto* v = std::get_if<bool>(&a)) { out = *v; return true; }
-    if (auto* v = std::get_if<int>(&a)) { out = *v != 0; return true; }
+    if (auto* v = std::get_if<bool>(&a)) {
+        out = *v;
+        return true;
+    }
+    if (auto* v = std::get_if<int>(&a)) {
+        out = *v != 0;
+        return true;
+    }
     return false;
 }
 bool ArgAs(const ActionArg& a, std::string& out) {
-    if (auto* v = std::get_if<std::string>(&a)) { out = *v; return true; }
+    if (auto* v = std::get_if<std::string>(&a)) {
+        out = *v;
+        return true;
+    }
     return false;
 }
 bool ArgAs(const ActionArg& a, Object*& out) {
-    if (auto* v = std::get_if<Ref<Object>>(&a)) { out = v->get(); return true; }
-    if (std::holds_alternative<std::monostate>(a)) { out = nullptr; return true; }
+    if (auto* v = std::get_if<Ref<Object>>(&a)) {
+        out = v->get();
+        return true;
+    }
+    if (std::holds_alternative<std::monostate>(a)) {
+        out = nullptr;
+        return true;
+    }
     return false;
 }
 void ReportBadArg(const std::string& method) { LogError("bound call " + method + ": argument of the wrong kind"); }
@@ -112,12 +142,18 @@ bool ArgFits(ArgKind kind, const ActionArg& a) {
     std::string s;
     Object* o = nullptr;
     switch (kind) {
-        case ArgKind::None: return true;
-        case ArgKind::Int: return ArgAs(a, i);
-        case ArgKind::Float: return ArgAs(a, f);
-        case ArgKind::Bool: return ArgAs(a, b);
-        case ArgKind::String: return ArgAs(a, s);
-        case ArgKind::Object: return ArgAs(a, o);
+        case ArgKind::None:
+            return true;
+        case ArgKind::Int:
+            return ArgAs(a, i);
+        case ArgKind::Float:
+            return ArgAs(a, f);
+        case ArgKind::Bool:
+            return ArgAs(a, b);
+        case ArgKind::String:
+            return ArgAs(a, s);
+        case ArgKind::Object:
+            return ArgAs(a, o);
     }
     return false;
 }
@@ -195,7 +231,10 @@ bool FieldTraits<Color>::fromJson(Color& d, const Json& j, LoadContext*, std::st
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) { err = "expected colour components as numbers"; return false; }
+            if (!j[i].is_number()) {
+                err = "expected colour components as numbers";
+                return false;
+            }
             c[i] = j[i].get<float>();
         }
         d = Color(c[0], c[1], c[2], c[3]);
@@ -206,12 +245,18 @@ bool FieldTraits<Color>::fromJson(Color& d, const Json& j, LoadContext*, std::st
 }
 
 bool FieldTraits<std::vector<bool>>::fromJson(std::vector<bool>& d, const Json& j, LoadContext* ctx, std::string& err) {
-    if (!j.is_array()) { err = "expected a list of true/false"; return false; }
+    if (!j.is_array()) {
+        err = "expected a list of true/false";
+        return false;
+    }
     std::vector<bool> out;
     for (size_t i = 0; i < j.size(); ++i) {
         bool b = false;
         std::string e;
-        if (!FieldTraits<bool>::fromJson(b, j[i], ctx, e)) { err = "[" + std::to_string(i) + "]: " + e; return false; }
+        if (!FieldTraits<bool>::fromJson(b, j[i], ctx, e)) {
+            err = "[" + std::to_string(i) + "]: " + e;
+            return false;
+        }
         out.push_back(b);
     }
     d = std::move(out);
@@ -223,14 +268,18 @@ void FieldTraits<ActionList>::copy(ActionList& d, const ActionList& s, const Clo
     for (auto& c : s.calls) {
         Action a = c;
         if (Object* t = c.target.get(); t && ctx.remap) a.target = Ref<Object>(ctx.remap(t));
-        if (auto* r = std::get_if<Ref<Object>>(&c.arg); r && r->get() && ctx.remap) a.arg = Ref<Object>(ctx.remap(r->get()));
+        if (auto* r = std::get_if<Ref<Object>>(&c.arg); r && r->get() && ctx.remap)
+            a.arg = Ref<Object>(ctx.remap(r->get()));
         d.calls.push_back(std::move(a));
     }
     d.listeners = s.listeners;
 }
 
 bool FieldTraits<ActionList>::fromJson(ActionList& d, const Json& j, LoadContext* ctx, std::string& err) {
-    if (!j.is_array()) { err = "expected a list of calls"; return false; }
+    if (!j.is_array()) {
+        err = "expected a list of calls";
+        return false;
+    }
     ActionList out;
     for (size_t i = 0; i < j.size(); ++i) {
         const Json& c = j[i];
@@ -244,34 +293,68 @@ bool FieldTraits<ActionList>::fromJson(ActionList& d, const Json& j, LoadContext
         size_t dot = method.find('.');
         if (dot != std::string::npos) {
             want = FindType(method.substr(0, dot));
-            if (!want) { err = where + "unknown type " + method.substr(0, dot); return false; }
+            if (!want) {
+                err = where + "unknown type " + method.substr(0, dot);
+                return false;
+            }
             method = method.substr(dot + 1);
         }
         const MethodInfo* mi = want->FindMethod(method);
-        if (!mi) { err = where + want->name + " has no bindable method " + method; return false; }
+        if (!mi) {
+            err = where + want->name + " has no bindable method " + method;
+            return false;
+        }
         Object* target = nullptr;
-        if (!ctx) { err = where + "calls cannot be set here"; return false; }
-        if (!ctx->ResolveRef(c.value("target", Json()), want, target, err)) { err = where + err; return false; }
-        if (!target) { err = where + "no target"; return false; }
+        if (!ctx) {
+            err = where + "calls cannot be set here";
+            return false;
+        }
+        if (!ctx->ResolveRef(c.value("target", Json()), want, target, err)) {
+            err = where + err;
+            return false;
+        }
+        if (!target) {
+            err = where + "no target";
+            return false;
+        }
         ActionArg arg;
         const Json a = c.value("arg", Json());
         bool ok = true;
         switch (mi->arg) {
-            case ArgKind::None: break;
-            case ArgKind::Int: ok = a.is_number_integer() || a.is_boolean(); if (ok) arg = a.is_boolean() ? int(a.get<bool>()) : a.get<int>(); break;
-            case ArgKind::Float: ok = a.is_number(); if (ok) arg = a.get<float>(); break;
-            case ArgKind::Bool: ok = a.is_boolean() || a.is_number_integer(); if (ok) arg = a.is_boolean() ? a.get<bool>() : a.get<int>() != 0; break;
-            case ArgKind::String: ok = a.is_string(); if (ok) arg = a.get<std::string>(); break;
+            case ArgKind::None:
+                break;
+            case ArgKind::Int:
+                ok = a.is_number_integer() || a.is_boolean();
+                if (ok) arg = a.is_boolean() ? int(a.get<bool>()) : a.get<int>();
+                break;
+            case ArgKind::Float:
+                ok = a.is_number();
+                if (ok) arg = a.get<float>();
+                break;
+            case ArgKind::Bool:
+                ok = a.is_boolean() || a.is_number_integer();
+                if (ok) arg = a.is_boolean() ? a.get<bool>() : a.get<int>() != 0;
+                break;
+            case ArgKind::String:
+                ok = a.is_string();
+                if (ok) arg = a.get<std::string>();
+                break;
             case ArgKind::Object: {
                 Object* o = nullptr;
                 if (!a.is_null()) {
-                    if (!ctx->ResolveRef(a, GameObject::StaticType(), o, err)) { err = where + "arg: " + err; return false; }
+                    if (!ctx->ResolveRef(a, GameObject::StaticType(), o, err)) {
+                        err = where + "arg: " + err;
+                        return false;
+                    }
                 }
                 arg = Ref<Object>(o);
                 break;
             }
         }
-        if (!ok) { err = where + "argument of " + method + " has the wrong kind"; return false; }
+        if (!ok) {
+            err = where + "argument of " + method + " has the wrong kind";
+            return false;
+        }
         out.calls.push_back(Action{Ref<Object>(target), method, std::move(arg)});
     }
     d.calls = std::move(out.calls);

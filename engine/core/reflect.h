@@ -9,11 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -154,8 +153,14 @@ template <>
 struct FieldTraits<bool> : PlainTraits<bool> {
     static constexpr const char* kName = "bool";
     static bool fromJson(bool& d, const Json& j, LoadContext*, std::string& err) {
-        if (j.is_boolean()) { d = j.get<bool>(); return true; }
-        if (j.is_number_integer()) { d = j.get<int64_t>() != 0; return true; }
+        if (j.is_boolean()) {
+            d = j.get<bool>();
+            return true;
+        }
+        if (j.is_number_integer()) {
+            d = j.get<int64_t>() != 0;
+            return true;
+        }
         err = "expected true or false, found " + std::string(j.type_name());
         return false;
     }
@@ -169,7 +174,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
         if constexpr (std::is_integral_v<T>) {
             if (j.is_number_float()) {
                 double v = j.get<double>();
-                if (v != double(int64_t(v))) { err = "expected a whole number"; return false; }
+                if (v != double(int64_t(v))) {
+                    err = "expected a whole number";
+                    return false;
+                }
             }
         }
         return detail::NumberFromJson(d, j, err);
@@ -181,7 +189,10 @@ template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> : PlainTraits<T> {
     static constexpr const char* kName = "enum";
     static bool fromJson(T& d, const Json& j, LoadContext*, std::string& err) {
-        if (!j.is_number_integer()) { err = "expected an enum number"; return false; }
+        if (!j.is_number_integer()) {
+            err = "expected an enum number";
+            return false;
+        }
         d = static_cast<T>(j.get<int64_t>());
         return true;
     }
@@ -192,7 +203,10 @@ template <>
 struct FieldTraits<std::string> : PlainTraits<std::string> {
     static constexpr const char* kName = "string";
     static bool fromJson(std::string& d, const Json& j, LoadContext*, std::string& err) {
-        if (!j.is_string()) { err = "expected a string, found " + std::string(j.type_name()); return false; }
+        if (!j.is_string()) {
+            err = "expected a string, found " + std::string(j.type_name());
+            return false;
+        }
         d = j.get<std::string>();
         return true;
     }
@@ -213,9 +227,18 @@ struct VecTraits : PlainTraits<V> {
         return a;
     }
 };
-template <> struct FieldTraits<Vec2> : VecTraits<2, Vec2> { static constexpr const char* kName = "vec2"; };
-template <> struct FieldTraits<Vec3> : VecTraits<3, Vec3> { static constexpr const char* kName = "vec3"; };
-template <> struct FieldTraits<Vec4> : VecTraits<4, Vec4> { static constexpr const char* kName = "vec4"; };
+template <>
+struct FieldTraits<Vec2> : VecTraits<2, Vec2> {
+    static constexpr const char* kName = "vec2";
+};
+template <>
+struct FieldTraits<Vec3> : VecTraits<3, Vec3> {
+    static constexpr const char* kName = "vec3";
+};
+template <>
+struct FieldTraits<Vec4> : VecTraits<4, Vec4> {
+    static constexpr const char* kName = "vec4";
+};
 
 template <>
 struct FieldTraits<Quat> : PlainTraits<Quat> {
@@ -252,12 +275,21 @@ struct FieldTraits<Ref<T>> {
     static constexpr const char* kName = "ref";
     static void copy(Ref<T>& d, const Ref<T>& s, const CloneContext& ctx) {
         T* p = s.get();
-        if (!p || !ctx.remap) { d = s; return; }
+        if (!p || !ctx.remap) {
+            d = s;
+            return;
+        }
         d = Ref<T>(static_cast<T*>(ctx.remap(p)));
     }
     static bool fromJson(Ref<T>& d, const Json& j, LoadContext* ctx, std::string& err) {
-        if (j.is_null()) { d = nullptr; return true; }
-        if (!ctx) { err = "references cannot be set here"; return false; }
+        if (j.is_null()) {
+            d = nullptr;
+            return true;
+        }
+        if (!ctx) {
+            err = "references cannot be set here";
+            return false;
+        }
         Object* o = nullptr;
         if (!ctx->ResolveRef(j, StaticTypeOf<T>(), o, err)) return false;
         d = Ref<T>(static_cast<T*>(o));
@@ -277,16 +309,25 @@ struct FieldTraits<std::vector<T>> {
         for (size_t i = 0; i < s.size(); ++i) FieldTraits<T>::copy(d[i], s[i], ctx);
     }
     static bool fromJson(std::vector<T>& d, const Json& j, LoadContext* ctx, std::string& err) {
-        if (!j.is_array()) { err = "expected a list, found " + std::string(j.type_name()); return false; }
+        if (!j.is_array()) {
+            err = "expected a list, found " + std::string(j.type_name());
+            return false;
+        }
         std::vector<T> out(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             std::string e;
             if constexpr (std::is_same_v<T, bool>) {
                 bool b = false;
-                if (!FieldTraits<bool>::fromJson(b, j[i], ctx, e)) { err = "[" + std::to_string(i) + "]: " + e; return false; }
+                if (!FieldTraits<bool>::fromJson(b, j[i], ctx, e)) {
+                    err = "[" + std::to_string(i) + "]: " + e;
+                    return false;
+                }
                 out[i] = b;
             } else {
-                if (!FieldTraits<T>::fromJson(out[i], j[i], ctx, e)) { err = "[" + std::to_string(i) + "]: " + e; return false; }
+                if (!FieldTraits<T>::fromJson(out[i], j[i], ctx, e)) {
+                    err = "[" + std::to_string(i) + "]: " + e;
+                    return false;
+                }
             }
         }
         d = std::move(out);
@@ -295,8 +336,10 @@ struct FieldTraits<std::vector<T>> {
     static Json toJson(const std::vector<T>& s) {
         Json a = Json::array();
         for (size_t i = 0; i < s.size(); ++i) {
-            if constexpr (std::is_same_v<T, bool>) a.push_back(bool(s[i]));
-            else a.push_back(FieldTraits<T>::toJson(s[i]));
+            if constexpr (std::is_same_v<T, bool>)
+                a.push_back(bool(s[i]));
+            else
+                a.push_back(FieldTraits<T>::toJson(s[i]));
         }
         return a;
     }
@@ -358,13 +401,19 @@ struct FieldTraits<T, std::void_t<decltype(T::tabby_struct_info())>> {
             f.ops->copy(f.at(reinterpret_cast<Object*>(&d)), f.at(reinterpret_cast<Object*>(const_cast<T*>(&s))), ctx);
     }
     static bool fromJson(T& d, const Json& j, LoadContext* ctx, std::string& err) {
-        if (!j.is_object()) { err = "expected an object, found " + std::string(j.type_name()); return false; }
+        if (!j.is_object()) {
+            err = "expected an object, found " + std::string(j.type_name());
+            return false;
+        }
         const auto& info = T::tabby_struct_info();
         for (auto it = j.begin(); it != j.end(); ++it) {
             const FieldInfo* fi = nullptr;
             for (auto& f : info.fields)
                 if (f.name == it.key()) fi = &f;
-            if (!fi) { err = "unknown field '" + it.key() + "' of " + info.name; return false; }
+            if (!fi) {
+                err = "unknown field '" + it.key() + "' of " + info.name;
+                return false;
+            }
             std::string e;
             if (!fi->ops->fromJson(fi->at(reinterpret_cast<Object*>(&d)), it.value(), ctx, e)) {
                 err = it.key() + ": " + e;
@@ -386,8 +435,12 @@ const FieldOps* OpsOf() {
     using Tr = FieldTraits<T>;
     static const FieldOps ops{
         Tr::kName,
-        [](void* d, const void* s, const CloneContext& c) { Tr::copy(*static_cast<T*>(d), *static_cast<const T*>(s), c); },
-        [](void* d, const Json& j, LoadContext* c, std::string& e) { return Tr::fromJson(*static_cast<T*>(d), j, c, e); },
+        [](void* d, const void* s, const CloneContext& c) {
+            Tr::copy(*static_cast<T*>(d), *static_cast<const T*>(s), c);
+        },
+        [](void* d, const Json& j, LoadContext* c, std::string& e) {
+            return Tr::fromJson(*static_cast<T*>(d), j, c, e);
+        },
         [](const void* s) { return Tr::toJson(*static_cast<const T*>(s)); },
     };
     return &ops;
@@ -406,11 +459,24 @@ void ReportBadArg(const std::string& method);
 // Whether `a` can be handed to a method taking an argument of `kind`.
 bool ArgFits(ArgKind kind, const ActionArg& a);
 
-template <class A> struct ArgKindOf;
-template <> struct ArgKindOf<int> { static constexpr ArgKind v = ArgKind::Int; };
-template <> struct ArgKindOf<float> { static constexpr ArgKind v = ArgKind::Float; };
-template <> struct ArgKindOf<bool> { static constexpr ArgKind v = ArgKind::Bool; };
-template <> struct ArgKindOf<std::string> { static constexpr ArgKind v = ArgKind::String; };
+template <class A>
+struct ArgKindOf;
+template <>
+struct ArgKindOf<int> {
+    static constexpr ArgKind v = ArgKind::Int;
+};
+template <>
+struct ArgKindOf<float> {
+    static constexpr ArgKind v = ArgKind::Float;
+};
+template <>
+struct ArgKindOf<bool> {
+    static constexpr ArgKind v = ArgKind::Bool;
+};
+template <>
+struct ArgKindOf<std::string> {
+    static constexpr ArgKind v = ArgKind::String;
+};
 }  // namespace detail
 
 template <class C>
@@ -553,15 +619,15 @@ const TypeInfo* RegisterType(const char* name, Fill fill) {
 #define TABBY_PP_FE_62(M, a, ...) M(a) TABBY_PP_EXPAND(TABBY_PP_FE_61(M, __VA_ARGS__))
 #define TABBY_PP_FE_63(M, a, ...) M(a) TABBY_PP_EXPAND(TABBY_PP_FE_62(M, __VA_ARGS__))
 #define TABBY_PP_FE_64(M, a, ...) M(a) TABBY_PP_EXPAND(TABBY_PP_FE_63(M, __VA_ARGS__))
-#define TABBY_PP_NTH(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, \
-                     _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38,   \
-                     _39, _40, _41, _42, _43, _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56,   \
-                     _57, _58, _59, _60, _61, _62, _63, _64, N, ...)                                            \
+#define TABBY_PP_NTH(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, \
+                     _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40,  \
+                     _41, _42, _43, _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56, _57, _58, _59,  \
+                     _60, _61, _62, _63, _64, N, ...)                                                                \
     N
-#define TABBY_PP_COUNT(...)                                                                                    \
-    TABBY_PP_NTH(__VA_ARGS__, 64, 63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, \
-                 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, \
-                 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
+#define TABBY_PP_COUNT(...)                                                                                           \
+    TABBY_PP_NTH(__VA_ARGS__, 64, 63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, \
+                 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18,  \
+                 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
 #define TABBY_PP_CAT(a, b) TABBY_PP_CAT_(a, b)
 #define TABBY_PP_CAT_(a, b) a##b
 #define TABBY_PP_FOR_EACH(M, ...) __VA_OPT__(TABBY_PP_CAT(TABBY_PP_FE_, TABBY_PP_COUNT(__VA_ARGS__))(M, __VA_ARGS__))
@@ -578,19 +644,21 @@ const TypeInfo* RegisterType(const char* name, Fill fill) {
 
 // Declares a reflected type derived from Base, registered by Registrar (RegisterType for
 // components, RegisterAssetType for assets), with its fields and methods.
-#define TABBY_DECLARE_TYPE_(Type, Base, Registrar, ...)                                              \
-public:                                                                                              \
-    using tabby_self = Type;                                                                         \
-    static const ::tabby::TypeInfo* StaticType() {                                                   \
-        static const ::tabby::TypeInfo* t = Registrar<Type, Base>(                                   \
-            #Type, [](::tabby::TypeBuilder<Type>& tabby_b) { (void)tabby_b; TABBY_PP_GROUPS(__VA_ARGS__) }); \
-        return t;                                                                                    \
-    }                                                                                                \
-    const ::tabby::TypeInfo* GetType() const override { return StaticType(); }                      \
-                                                                                                     \
-private:                                                                                             \
-    inline static const ::tabby::TypeInfo* const tabby_registered_ = StaticType();                   \
-                                                                                                     \
+#define TABBY_DECLARE_TYPE_(Type, Base, Registrar, ...)                                                            \
+public:                                                                                                            \
+    using tabby_self = Type;                                                                                       \
+    static const ::tabby::TypeInfo* StaticType() {                                                                 \
+        static const ::tabby::TypeInfo* t = Registrar<Type, Base>(#Type, [](::tabby::TypeBuilder<Type>& tabby_b) { \
+            (void)tabby_b;                                                                                         \
+            TABBY_PP_GROUPS(__VA_ARGS__)                                                                           \
+        });                                                                                                        \
+        return t;                                                                                                  \
+    }                                                                                                              \
+    const ::tabby::TypeInfo* GetType() const override { return StaticType(); }                                     \
+                                                                                                                   \
+private:                                                                                                           \
+    inline static const ::tabby::TypeInfo* const tabby_registered_ = StaticType();                                 \
+                                                                                                                   \
 public:
 
 // Declares a component type derived from Base with its fields and methods (any number of
@@ -601,16 +669,16 @@ public:
 #define TABBY_COMPONENT(Type, ...) TABBY_COMPONENT_OF(Type, ::tabby::Behaviour, __VA_ARGS__)
 
 // A plain struct used as a field value (list elements, records of a component).
-#define TABBY_STRUCT(Type, ...)                                                                      \
-    using tabby_self = Type;                                                                         \
-    static const ::tabby::StructInfo& tabby_struct_info() {                                          \
-        static const ::tabby::StructInfo info = [] {                                                 \
-            ::tabby::StructInfo i;                                                                   \
-            i.name = #Type;                                                                          \
-            ::tabby::StructBuilder<Type> tabby_b(i);                                                 \
-            (void)tabby_b;                                                                           \
-            TABBY_PP_GROUPS(__VA_ARGS__)                                                             \
-            return i;                                                                                \
-        }();                                                                                         \
-        return info;                                                                                 \
+#define TABBY_STRUCT(Type, ...)                             \
+    using tabby_self = Type;                                \
+    static const ::tabby::StructInfo& tabby_struct_info() { \
+        static const ::tabby::StructInfo info = [] {        \
+            ::tabby::StructInfo i;                          \
+            i.name = #Type;                                 \
+            ::tabby::StructBuilder<Type> tabby_b(i);        \
+            (void)tabby_b;                                  \
+            TABBY_PP_GROUPS(__VA_ARGS__)                    \
+            return i;                                       \
+        }();                                                \
+        return info;                                        \
     }

@@ -24,8 +24,8 @@ const TypeInfo* Transform::StaticType() {
                               [](Object* o) -> void* { return &static_cast<Transform*>(o)->localPosition_; }});
         ti->fields.push_back({"localRotation", OpsOf<Quat>(),
                               [](Object* o) -> void* { return &static_cast<Transform*>(o)->localRotation_; }});
-        ti->fields.push_back({"localScale", OpsOf<Vec3>(),
-                              [](Object* o) -> void* { return &static_cast<Transform*>(o)->localScale_; }});
+        ti->fields.push_back(
+            {"localScale", OpsOf<Vec3>(), [](Object* o) -> void* { return &static_cast<Transform*>(o)->localScale_; }});
         AddType(ti);
         return ti;
     }();
@@ -86,8 +86,10 @@ void Transform::Translate(const Vec3& d, bool worldSpace) {
 
 void Transform::Rotate(const Vec3& e, bool worldSpace) {
     Quat r = QuatFromEuler(e);
-    if (worldSpace) setRotation(r * rotation());
-    else setLocalRotation(localRotation_ * r);
+    if (worldSpace)
+        setRotation(r * rotation());
+    else
+        setLocalRotation(localRotation_ * r);
 }
 
 void Transform::LookAt(const Vec3& target, const Vec3& up) {

@@ -14,7 +14,10 @@ public:
     Vec3 localScale() const { return localScale_; }
     void setLocalPosition(const Vec3& p);
     void setLocalRotation(const Quat& q);
-    void setLocalScale(const Vec3& s) { localScale_ = s; changed(); }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        changed();
+    }
 
     Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
     void setLocalEulerAngles(const Vec3& e) { setLocalRotation(QuatFromEuler(e)); }

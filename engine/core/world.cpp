@@ -154,8 +154,10 @@ void World::RunActivationCalls(const std::vector<Ref<GameObject>>& changed, bool
             if (go->activeInHierarchy_ != active) break;  // a callback flipped it back
             Behaviour* b = AsBehaviour(go->components_[i].get());
             if (!b || (b->IsDestroyPending() && active)) continue;
-            if (active) ActivateComponent(b);
-            else DeactivateComponent(b);
+            if (active)
+                ActivateComponent(b);
+            else
+                DeactivateComponent(b);
         }
     }
 }
@@ -174,8 +176,10 @@ void World::PropagateActive(GameObject* go, bool active) {
 void World::OnBehaviourEnabledChanged(Behaviour* b) {
     GameObject* go = b->owner_;
     if (go->pendingBatch_ || !go->activeInHierarchy_) return;
-    if (b->enabled_) ActivateComponent(b);
-    else DeactivateComponent(b);
+    if (b->enabled_)
+        ActivateComponent(b);
+    else
+        DeactivateComponent(b);
 }
 
 void World::OnParentChanged(GameObject* go, Transform* oldParent) {
@@ -221,15 +225,20 @@ void World::Destroy(Object* o) {
 void World::Destroy(Object* o, double seconds) {
     if (!o) return;
     Ref<Object> r(o);
-    delayed_.Add(seconds, [this, r] {
-        if (Object* p = r.get()) Destroy(p);
-    }, TimeBase::Game, r);
+    delayed_.Add(
+        seconds,
+        [this, r] {
+            if (Object* p = r.get()) Destroy(p);
+        },
+        TimeBase::Game, r);
 }
 
 void World::DestroyImmediate(Object* o) {
     if (!o) return;
-    if (auto* go = dynamic_cast<GameObject*>(o)) RemoveNow(go);
-    else if (auto* c = dynamic_cast<Component*>(o)) RemoveComponentNow(c);
+    if (auto* go = dynamic_cast<GameObject*>(o))
+        RemoveNow(go);
+    else if (auto* c = dynamic_cast<Component*>(o))
+        RemoveComponentNow(c);
 }
 
 void World::ProcessDestroyQueue() {
@@ -240,8 +249,10 @@ void World::ProcessDestroyQueue() {
         for (auto& r : q) {
             Object* o = r.get();
             if (!o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o)) RemoveNow(go);
-            else if (auto* c = dynamic_cast<Component*>(o)) RemoveComponentNow(c);
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                RemoveNow(go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                RemoveComponentNow(c);
         }
     }
 }
@@ -423,7 +434,8 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent, bool kee
             t->localPosition_ = Vec3(parent->worldToLocalMatrix() * Vec4(wp, 1.0f));
             t->localRotation_ = glm::normalize(glm::inverse(parent->rotation()) * wr);
             Vec3 ps = parent->lossyScale(), ws = t->localScale_;
-            t->localScale_ = Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
+            t->localScale_ =
+                Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
         }
     }
     if (!parent && original->sceneHandle() == kTemplateScene) copy->scene_ = creationScene();
@@ -596,10 +608,18 @@ void World::TickList(int slot) {
         Behaviour* b = list[i];
         if (!b || !b->liveEnabled_ || !b->started_) continue;
         switch (slot) {
-            case 0: b->Update(); break;
-            case 1: b->LateUpdate(); break;
-            case 2: b->FixedUpdate(); break;
-            default: b->UIPass(); break;
+            case 0:
+                b->Update();
+                break;
+            case 1:
+                b->LateUpdate();
+                break;
+            case 2:
+                b->FixedUpdate();
+                break;
+            default:
+                b->UIPass();
+                break;
         }
     }
 }

@@ -98,11 +98,10 @@ void InputSystem::beginFrame() {
     mouseDelta_ = {0, 0};
     frameAxes_.clear();
     // Ended touches leave; the others stand still unless an event moves them.
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) {
-                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                  }),
-                   touches_.end());
+    touches_.erase(
+        std::remove_if(touches_.begin(), touches_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        touches_.end());
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
@@ -167,7 +166,8 @@ void InputSystem::applyEvent(const Event& e) {
             return;
         }
         case EventKind::Touch: {
-            auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
+            auto it =
+                std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.finger; });
             if (e.phase == TouchPhase::Began) {
                 if (it != touches_.end()) {
                     LogWarning("Input: touch " + std::to_string(e.finger) + " began twice; treated as a move");
@@ -207,7 +207,9 @@ void InputSystem::AddStick(OnScreenStick* s) {
     if (std::find(sticks_.begin(), sticks_.end(), s) == sticks_.end()) sticks_.push_back(s);
 }
 
-void InputSystem::RemoveStick(OnScreenStick* s) { sticks_.erase(std::remove(sticks_.begin(), sticks_.end(), s), sticks_.end()); }
+void InputSystem::RemoveStick(OnScreenStick* s) {
+    sticks_.erase(std::remove(sticks_.begin(), sticks_.end(), s), sticks_.end());
+}
 
 //--- State ------------------------------------------------------------------------------------
 
@@ -279,7 +281,8 @@ GameObject* InputSystem::RaycastUI(Vec2 p) const {
     for (Canvas* c : reg->canvases())
         if (c->isActiveAndEnabled() && c->renderMode != CanvasRenderMode::WorldSpace && c->isRootCanvas())
             order.push_back(c);
-    std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
     // Stable sort keeps enable order among equals; the later one draws on top, so flip them.
     for (size_t i = 0; i < order.size();) {
         size_t j = i;
@@ -427,8 +430,9 @@ void InputSystem::pointerReleased(Pointer& p, Vec2 pos) {
 }
 
 void InputSystem::OnObjectRemoved(GameObject* go) {
-    sticks_.erase(std::remove_if(sticks_.begin(), sticks_.end(), [go](OnScreenStick* s) { return s->gameObject() == go; }),
-                  sticks_.end());
+    sticks_.erase(
+        std::remove_if(sticks_.begin(), sticks_.end(), [go](OnScreenStick* s) { return s->gameObject() == go; }),
+        sticks_.end());
 }
 
 }  // namespace tabby

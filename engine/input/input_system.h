@@ -115,7 +115,7 @@ private:
     void setHover(Pointer& p, GameObject* now);
 
     std::vector<Event> queue_;
-    std::vector<Event> later_;  // events held for the frame after (taps, clicks)
+    std::vector<Event> later_;       // events held for the frame after (taps, clicks)
     std::vector<Event> processing_;  // the events being applied now
     std::array<bool, kKeyCount> down_{}, held_{}, up_{};
     Vec2 mouse_{0, 0};

@@ -14,7 +14,7 @@ namespace tabby {
 namespace {
 const std::vector<const TypeInfo*>& passiveTypes() {
     static const std::vector<const TypeInfo*> types = [] {
-        std::vector<const TypeInfo*> t = {Graphic::StaticType(), Canvas::StaticType(), CanvasGroup::StaticType(),
+        std::vector<const TypeInfo*> t = {Graphic::StaticType(),  Canvas::StaticType(), CanvasGroup::StaticType(),
                                           Renderer::StaticType(), Camera::StaticType(), Light::StaticType()};
         // Components of other engine modules that only play things back, when linked in.
         for (const char* name : {"Animator", "Animation", "AudioSource", "AudioListener", "ParticleSystem"})

@@ -7,20 +7,22 @@
 
 namespace tabby {
 
-namespace nav_detail { struct AgentRec; }
+namespace nav_detail {
+struct AgentRec;
+}
 
 class NavMeshAgent : public Behaviour {
 public:
-    float speed = 3.5f;            // metres per second
-    float acceleration = 8;        // metres per second squared
-    float angularSpeed = 120;      // degrees per second of turning toward the walk
-    float stoppingDistance = 0;    // stops this far along the path from the destination
+    float speed = 3.5f;          // metres per second
+    float acceleration = 8;      // metres per second squared
+    float angularSpeed = 120;    // degrees per second of turning toward the walk
+    float stoppingDistance = 0;  // stops this far along the path from the destination
     bool autoBraking = true;
     float radius = 0.5f;
     float height = 2.0f;
-    float baseOffset = 0;          // the object stands this far above the mesh
+    float baseOffset = 0;  // the object stands this far above the mesh
     bool updateRotation = true;
-    bool isStopped = false;        // holds the agent in place while true, keeping its path
+    bool isStopped = false;  // holds the agent in place while true, keeping its path
 
     // Asks for a path to `target` (the nearest point on the mesh). False when no mesh point is near.
     bool SetDestination(const Vec3& target);

@@ -13,7 +13,7 @@ public:
     float maxSlope = 45;
     float stepHeight = 0.4f;
     float cellSize = 0.2f;
-    int layerMask = -1;         // layers of the colliders baked, one bit per layer
+    int layerMask = -1;  // layers of the colliders baked, one bit per layer
     bool bakeOnStart = true;
 
     bool BuildNavMesh();
@@ -21,7 +21,8 @@ public:
 
     void Start() override;
 
-    TABBY_COMPONENT(NavMeshSurface, FIELDS(agentRadius, agentHeight, maxSlope, stepHeight, cellSize, layerMask, bakeOnStart),
+    TABBY_COMPONENT(NavMeshSurface,
+                    FIELDS(agentRadius, agentHeight, maxSlope, stepHeight, cellSize, layerMask, bakeOnStart),
                     METHODS(BuildNavMesh))
 };
 

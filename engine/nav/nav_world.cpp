@@ -22,8 +22,8 @@ namespace nav_detail {
 
 struct AgentRec {
     NavMeshAgent* agent = nullptr;
-    int idx = -1;             // crowd index, -1 while not on a mesh
-    bool hasDest = false;     // a destination was set and not reset
+    int idx = -1;          // crowd index, -1 while not on a mesh
+    bool hasDest = false;  // a destination was set and not reset
     bool arrived = false;
     bool stoppedApplied = false;
     bool reportedOffMesh = false;
@@ -122,7 +122,8 @@ struct NavWorld::Impl {
         dtPolyRef ref;
         float at[3];
         if (!Nearest(r.dest, ref, at)) {
-            LogError("NavMeshAgent on '" + r.agent->gameObject()->name() + "': destination is not near the navigation mesh");
+            LogError("NavMeshAgent on '" + r.agent->gameObject()->name() +
+                     "': destination is not near the navigation mesh");
             return false;
         }
         r.remaining = kInf;
@@ -173,8 +174,9 @@ struct NavWorld::Impl {
             }
             // Without braking the agent keeps full speed into the goal.
             const dtCrowdAgent* ag = crowd->getAgent(r.idx);
-            if (!a->autoBraking && r.hasDest && !r.arrived && !a->isStopped && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
-                ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) && ag->ncorners == 1) {
+            if (!a->autoBraking && r.hasDest && !r.arrived && !a->isStopped &&
+                ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&
+                (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END) && ag->ncorners == 1) {
                 float d = Dist(ag->npos, &ag->cornerVerts[0]);
                 if (d > 1e-4f && d < p.radius * 2) {
                     float v[3];

@@ -12,7 +12,9 @@
 namespace tabby {
 
 class Rigidbody;
-namespace physics_detail { struct ColliderRec; }
+namespace physics_detail {
+struct ColliderRec;
+}
 
 enum class ColliderKind { Box, Sphere, Capsule, Mesh, Controller };
 
@@ -30,8 +32,8 @@ struct ColliderShape {
 
 class Collider : public Behaviour {
 public:
-    bool isTrigger = false;     // reports overlaps and lets things through
-    Vec3 center{0, 0, 0};       // offset of the shape in local units
+    bool isTrigger = false;  // reports overlaps and lets things through
+    Vec3 center{0, 0, 0};    // offset of the shape in local units
 
     // World-space box around the shape (for a capsule, its vertical half size is height / 2).
     Bounds bounds() const;

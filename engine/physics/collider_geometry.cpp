@@ -36,7 +36,9 @@ Bounds PointsBounds(const std::vector<Vec3>& v, const Mat4& m) {
 void ShapeTriangles(const ColliderShape& s, std::vector<Vec3>& verts, std::vector<int>& indices) {
     const size_t first = verts.size();
     switch (s.kind) {
-        case ColliderKind::Box: AppendPrimitiveTriangles(int(PrimitiveMesh::Box), glm::abs(s.size), verts, indices); break;
+        case ColliderKind::Box:
+            AppendPrimitiveTriangles(int(PrimitiveMesh::Box), glm::abs(s.size), verts, indices);
+            break;
         case ColliderKind::Sphere: {
             float d = std::abs(s.radius) * 2;
             AppendPrimitiveTriangles(int(PrimitiveMesh::Sphere), {d, d, d}, verts, indices);
@@ -49,7 +51,9 @@ void ShapeTriangles(const ColliderShape& s, std::vector<Vec3>& verts, std::vecto
             for (size_t i = first; i < verts.size(); ++i) verts[i] = AlongAxis(verts[i], s.direction);
             break;
         }
-        case ColliderKind::Mesh: AppendPrimitiveTriangles(s.mesh, glm::abs(s.size), verts, indices); break;
+        case ColliderKind::Mesh:
+            AppendPrimitiveTriangles(s.mesh, glm::abs(s.size), verts, indices);
+            break;
     }
     for (size_t i = first; i < verts.size(); ++i) verts[i] += s.center;
 }

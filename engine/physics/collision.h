@@ -26,8 +26,8 @@ struct Collision {
     Collider* collider = nullptr;      // the other collider
     GameObject* gameObject = nullptr;  // the other collider's object
     Transform* transform = nullptr;
-    Rigidbody* rigidbody = nullptr;    // the other side's body, or null for static geometry
-    Vec3 relativeVelocity{0, 0, 0};    // velocity of the other side relative to this one, just before the contact
+    Rigidbody* rigidbody = nullptr;  // the other side's body, or null for static geometry
+    Vec3 relativeVelocity{0, 0, 0};  // velocity of the other side relative to this one, just before the contact
     std::vector<ContactPoint> contacts;
 
     int contactCount() const { return int(contacts.size()); }

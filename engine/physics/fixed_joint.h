@@ -11,12 +11,14 @@
 
 namespace tabby {
 
-namespace physics_detail { struct JointRec; }
+namespace physics_detail {
+struct JointRec;
+}
 
 class FixedJoint : public Behaviour {
 public:
-    Ref<Rigidbody> connectedBody;  // empty: fixed to the world
-    Vec3 anchor{0, 0, 0};          // on this body, local units
+    Ref<Rigidbody> connectedBody;                               // empty: fixed to the world
+    Vec3 anchor{0, 0, 0};                                       // on this body, local units
     float breakForce = std::numeric_limits<float>::infinity();  // impulse per step that breaks it
 
     // Puts the anchor at a world point (a contact point) and forms the joint anew.

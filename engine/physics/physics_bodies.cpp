@@ -47,10 +47,18 @@ void PhysicsWorld::AddBodyForce(Rigidbody* rb, const Vec3& f, ForceMode mode) {
     if (b.kinematic) return;
     btRigidBody& body = *b.body;
     switch (mode) {
-        case ForceMode::Force: body.applyCentralForce(ToBt(f)); break;
-        case ForceMode::Acceleration: body.applyCentralForce(ToBt(f) / body.getInvMass()); break;
-        case ForceMode::Impulse: body.applyCentralImpulse(ToBt(f)); break;
-        case ForceMode::VelocityChange: body.setLinearVelocity(body.getLinearVelocity() + ToBt(f)); break;
+        case ForceMode::Force:
+            body.applyCentralForce(ToBt(f));
+            break;
+        case ForceMode::Acceleration:
+            body.applyCentralForce(ToBt(f) / body.getInvMass());
+            break;
+        case ForceMode::Impulse:
+            body.applyCentralImpulse(ToBt(f));
+            break;
+        case ForceMode::VelocityChange:
+            body.setLinearVelocity(body.getLinearVelocity() + ToBt(f));
+            break;
     }
     body.activate(true);
 }
@@ -62,9 +70,15 @@ void PhysicsWorld::AddBodyTorque(Rigidbody* rb, const Vec3& t, ForceMode mode) {
     btRigidBody& body = *b.body;
     btMatrix3x3 inertia = body.getInvInertiaTensorWorld();
     switch (mode) {
-        case ForceMode::Force: body.applyTorque(ToBt(t)); break;
-        case ForceMode::Impulse: body.applyTorqueImpulse(ToBt(t)); break;
-        case ForceMode::VelocityChange: body.setAngularVelocity(body.getAngularVelocity() + ToBt(t)); break;
+        case ForceMode::Force:
+            body.applyTorque(ToBt(t));
+            break;
+        case ForceMode::Impulse:
+            body.applyTorqueImpulse(ToBt(t));
+            break;
+        case ForceMode::VelocityChange:
+            body.setAngularVelocity(body.getAngularVelocity() + ToBt(t));
+            break;
         case ForceMode::Acceleration:
             if (inertia.determinant() != 0) body.applyTorque(inertia.inverse() * ToBt(t));
             break;

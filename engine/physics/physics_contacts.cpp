@@ -77,16 +77,19 @@ void PhysicsWorld::Impl::GatherPairs() {
         nextPairs.push_back(p);
     }
     std::sort(nextPairs.begin(), nextPairs.end());
-    nextPairs.erase(std::unique(nextPairs.begin(), nextPairs.end(), [](const PairRec& x, const PairRec& y) { return x.SameAs(y); }),
-                    nextPairs.end());
+    nextPairs.erase(
+        std::unique(nextPairs.begin(), nextPairs.end(), [](const PairRec& x, const PairRec& y) { return x.SameAs(y); }),
+        nextPairs.end());
 }
 
 void PhysicsWorld::Impl::MakeEvents() {
     events.clear();
     auto add = [&](const PairRec& p, bool fresh, bool gone) {
         ContactEvent e;
-        if (p.trigger) e.kind = gone ? EventKind::TriggerExit : fresh ? EventKind::TriggerEnter : EventKind::TriggerStay;
-        else e.kind = gone ? EventKind::CollisionExit : fresh ? EventKind::CollisionEnter : EventKind::CollisionStay;
+        if (p.trigger)
+            e.kind = gone ? EventKind::TriggerExit : fresh ? EventKind::TriggerEnter : EventKind::TriggerStay;
+        else
+            e.kind = gone ? EventKind::CollisionExit : fresh ? EventKind::CollisionEnter : EventKind::CollisionStay;
         e.a = Ref<Collider>(p.a->collider);
         e.b = Ref<Collider>(p.b->collider);
         e.pair = p;
@@ -150,7 +153,8 @@ void PhysicsWorld::Impl::Deliver(const ContactEvent& e) {
             ForEachBehaviour(ga, [&](Behaviour* b) { b->OnTriggerExit(cb); });
             ForEachBehaviour(gb, [&](Behaviour* b) { b->OnTriggerExit(ca); });
             return;
-        default: break;
+        default:
+            break;
     }
     // Collision: once from each side, the other collider as `collider`.
     auto side = [&](Collider* self, Collider* other, GameObject* go, bool isA) {
@@ -165,9 +169,12 @@ void PhysicsWorld::Impl::Deliver(const ContactEvent& e) {
         for (int i = 0; i < e.count; ++i)
             c.contacts.push_back({e.point[i], isA ? e.normal[i] : -e.normal[i], e.separation[i], self, other});
         ForEachBehaviour(go, [&](Behaviour* b) {
-            if (e.kind == EventKind::CollisionEnter) b->OnCollisionEnter(c);
-            else if (e.kind == EventKind::CollisionStay) b->OnCollisionStay(c);
-            else b->OnCollisionExit(c);
+            if (e.kind == EventKind::CollisionEnter)
+                b->OnCollisionEnter(c);
+            else if (e.kind == EventKind::CollisionStay)
+                b->OnCollisionStay(c);
+            else
+                b->OnCollisionExit(c);
         });
     };
     side(ca, cb, ga, true);
@@ -205,4 +212,3 @@ void PhysicsWorld::Impl::EndContactsOf(ColliderRec* r) {
 }
 
 }  // namespace tabby
-

@@ -15,8 +15,8 @@ using namespace physics_detail;
 
 namespace {
 
-constexpr float kLongestRay = 1e5f;     // rays longer than this are cut (Bullet's float precision)
-constexpr float kControllerGap = 0.01f; // a controller stops this far short of what it meets
+constexpr float kLongestRay = 1e5f;      // rays longer than this are cut (Bullet's float precision)
+constexpr float kControllerGap = 0.01f;  // a controller stops this far short of what it meets
 
 GameObject* ObjectOf(const btCollisionObject* o) {
     if (o->getUserIndex() == kOwnObject) return static_cast<const ColliderRec*>(o->getUserPointer())->go;
@@ -52,7 +52,8 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        normal = normalInWorld ? r.m_hitNormalLocal : m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal =
+            normalInWorld ? r.m_hitNormalLocal : m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
 };
@@ -74,7 +75,8 @@ struct EveryRay : btCollisionWorld::RayResultCallback {
         int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderRec* rec = impl.RecOf(r.m_collisionObject, part);
         if (!rec) return m_closestHitFraction;
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         float d = r.m_hitFraction * length;
         for (auto& h : out)
             if (h.collider == rec->collider) {
@@ -143,7 +145,8 @@ struct Penetration : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask, QueryTriggerInteraction q) {
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask,
+                           QueryTriggerInteraction q) {
     Vec3 dir;
     float length;
     if (!PrepareRay(ray, maxDistance, dir, length)) return false;
@@ -309,7 +312,8 @@ int PhysicsWorld::MoveController(CharacterController* cc, const Vec3& motion, Ve
             if (!go->activeInHierarchy()) continue;
             const auto& comps = go->components();
             for (size_t i = 0; i < comps.size(); ++i)
-                if (auto* b = dynamic_cast<Behaviour*>(comps[i].get()); b && !b->IsDestroyPending()) b->OnCollisionEnter(c);
+                if (auto* b = dynamic_cast<Behaviour*>(comps[i].get()); b && !b->IsDestroyPending())
+                    b->OnCollisionEnter(c);
         }
     }
     return flags;

@@ -98,10 +98,14 @@ int PhysicsWorld::Impl::GroupOf(const ColliderRec& r) const {
 
 int PhysicsWorld::Impl::MaskOf(int group) const {
     switch (group) {
-        case kStatic: return kBody | kBodyTrigger;
-        case kStaticTrigger: return kBody | kBodyTrigger | kController;
-        case kController: return kStaticTrigger | kBody | kBodyTrigger;
-        default: return kStatic | kStaticTrigger | kBody | kBodyTrigger | kController;
+        case kStatic:
+            return kBody | kBodyTrigger;
+        case kStaticTrigger:
+            return kBody | kBodyTrigger | kController;
+        case kController:
+            return kStaticTrigger | kBody | kBodyTrigger;
+        default:
+            return kStatic | kStaticTrigger | kBody | kBodyTrigger | kController;
     }
 }
 
@@ -110,7 +114,8 @@ void PhysicsWorld::Impl::PlaceOwn(ColliderRec& r) {
     if (!r.own) return;
     // A controller's capsule stays upright whatever the object's rotation.
     if (r.controller)
-        r.own->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(r.transform->position() + r.built.offset)));
+        r.own->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(), ToBt(r.transform->position() + r.built.offset)));
     else
         r.own->setWorldTransform(PoseOf(r.transform, r.built.offset));
     if (r.inWorld) world.updateSingleAabb(r.own.get());
@@ -127,14 +132,18 @@ void PhysicsWorld::Impl::AddOwn(ColliderRec& r) {
     int flags = 0;
     const int group = GroupOf(r);
     if (r.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if (r.controller) flags |= btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_CHARACTER_OBJECT;
-    else flags |= btCollisionObject::CF_STATIC_OBJECT;
+    if (r.controller)
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_CHARACTER_OBJECT;
+    else
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
     r.own->setCollisionFlags(flags);
     PlaceOwn(r);
     world.addCollisionObject(r.own.get(), group, MaskOf(group));
     // Static geometry sleeps (its box is updated when it moves); triggers and controllers stay awake.
-    if (group == kStatic) r.own->forceActivationState(ISLAND_SLEEPING);
-    else r.own->forceActivationState(DISABLE_DEACTIVATION);
+    if (group == kStatic)
+        r.own->forceActivationState(ISLAND_SLEEPING);
+    else
+        r.own->forceActivationState(DISABLE_DEACTIVATION);
     r.inWorld = true;
 }
 
@@ -172,7 +181,8 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRec& b) {
     }
     btRigidBody& body = *b.body;
     float mass = (b.mass > 0 && std::isfinite(b.mass)) ? b.mass : 1.0f;
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+        body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (b.kinematic) {
         body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         body.setMassProps(0, btVector3(0, 0, 0));
@@ -181,8 +191,10 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRec& b) {
     } else {
         body.setCollisionFlags(flags);
         btVector3 inertia(0, 0, 0);
-        if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(mass, inertia);
-        else inertia = btVector3(mass, mass, mass) * 0.1f;
+        if (b.compound->getNumChildShapes() > 0)
+            b.compound->calculateLocalInertia(mass, inertia);
+        else
+            inertia = btVector3(mass, mass, mass) * 0.1f;
         body.setMassProps(mass, inertia);
     }
     body.updateInertiaTensor();
@@ -190,19 +202,23 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRec& b) {
     double dt = 0.02;
     if (World* w = b.go->world()) dt = w->clock().fixedDeltaTime;
     body.setDamping(DampingOf(b.drag, dt), DampingOf(b.angularDrag, dt));
-    if (b.gravity) body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-    else body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (b.gravity)
+        body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    else
+        body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
 }
 
 void PhysicsWorld::Impl::RebuildBody(BodyRec& b) {
     btRigidBody* body = b.body.get();
     if (body->isInWorld()) world.removeRigidBody(body);
-    while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
+    while (b.compound->getNumChildShapes() > 0)
+        b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
     int child = 0;
     for (ColliderRec* p : b.parts) {
         p->childIndex = -1;
         if (!p->built.ok) continue;
-        b.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(p->built.offset)), p->built.shape.get());
+        b.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(p->built.offset)),
+                                  p->built.shape.get());
         p->childIndex = child++;
     }
     b.compound->recalculateLocalAabb();
@@ -240,8 +256,10 @@ void PhysicsWorld::Impl::SyncShape(ColliderRec& r, uint64_t key) {
     if (c->isTrigger != r.trigger && !r.controller) {
         // A collider turning into a trigger (or back) starts over with new contacts.
         EndContactsOf(&r);
-        if (r.body) DetachPart(r);
-        else RemoveOwn(r);
+        if (r.body)
+            DetachPart(r);
+        else
+            RemoveOwn(r);
         r.trigger = c->isTrigger;
         BodyRec* owner = BodyOfObject(r.go);
         if (!r.trigger && owner) {
@@ -386,8 +404,8 @@ void PhysicsWorld::Impl::SyncJoints() {
             continue;
         }
         if (target && (!b || target->IsDestroyPending())) {
-            LogError("FixedJoint on '" + fj->gameObject()->name() + "': connected body '" + target->gameObject()->name() +
-                     "' is not in the simulation; the body stays free");
+            LogError("FixedJoint on '" + fj->gameObject()->name() + "': connected body '" +
+                     target->gameObject()->name() + "' is not in the simulation; the body stays free");
             j.failed = true;
             continue;
         }
@@ -466,8 +484,10 @@ void PhysicsWorld::Remove(Collider* c) {
     impl_->EndContactsOf(r);
     auto& fresh = impl_->fresh;
     fresh.erase(std::remove(fresh.begin(), fresh.end(), r), fresh.end());
-    if (r->body) impl_->DetachPart(*r);
-    else impl_->RemoveOwn(*r);
+    if (r->body)
+        impl_->DetachPart(*r);
+    else
+        impl_->RemoveOwn(*r);
     c->rec_ = nullptr;
     EraseRec(impl_->colliders, r);
 }
@@ -481,7 +501,8 @@ void PhysicsWorld::Add(Rigidbody* rb) {
     b.transform = rb->transform();
     b.mass = rb->mass;
     if (!(b.mass > 0) || !std::isfinite(b.mass))
-        LogError("Rigidbody on '" + b.go->name() + "': mass " + std::to_string(rb->mass) + " must be positive; using 1");
+        LogError("Rigidbody on '" + b.go->name() + "': mass " + std::to_string(rb->mass) +
+                 " must be positive; using 1");
     b.compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, b.compound.get());
     b.body = std::make_unique<btRigidBody>(info);
@@ -566,8 +587,10 @@ void PhysicsWorld::Remove(FixedJoint* j) {
 void PhysicsWorld::OnObjectRemoved(GameObject* go) {
     // Components normally left in OnDisable; make sure nothing points at the object.
     for (auto& c : go->components()) {
-        if (auto* col = dynamic_cast<Collider*>(c.get())) Remove(col);
-        else if (auto* j = dynamic_cast<FixedJoint*>(c.get())) Remove(j);
+        if (auto* col = dynamic_cast<Collider*>(c.get()))
+            Remove(col);
+        else if (auto* j = dynamic_cast<FixedJoint*>(c.get()))
+            Remove(j);
     }
     for (auto& c : go->components())
         if (auto* rb = dynamic_cast<Rigidbody*>(c.get())) Remove(rb);

@@ -1,11 +1,11 @@
 // Private to this folder's .cpp files: the Bullet side of PhysicsWorld. Never include it from a
 // header; the rest of the game sees only the components and physics_world.h.
 #pragma once
+#include <btBulletDynamicsCommon.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
@@ -48,17 +48,17 @@ struct ColliderRec {
     Collider* collider = nullptr;
     GameObject* go = nullptr;
     Transform* transform = nullptr;
-    ColliderShape spec;      // as last built
-    Vec3 scale{1, 1, 1};     // object scale last built
+    ColliderShape spec;   // as last built
+    Vec3 scale{1, 1, 1};  // object scale last built
     BuiltShape built;
     std::unique_ptr<btCollisionObject> own;  // static geometry, triggers, controllers
-    BodyRec* body = nullptr;  // part of this body's compound shape
+    BodyRec* body = nullptr;                 // part of this body's compound shape
     int childIndex = -1;
-    uint64_t key = 0;         // placement key last synced
+    uint64_t key = 0;  // placement key last synced
     bool trigger = false;
     bool controller = false;
-    bool inWorld = false;     // `own` is in the Bullet world
-    size_t index = 0;         // place in Impl::colliders
+    bool inWorld = false;  // `own` is in the Bullet world
+    size_t index = 0;      // place in Impl::colliders
 };
 
 struct BodyRec {
@@ -82,8 +82,8 @@ struct BodyRec {
 
 struct JointRec {
     FixedJoint* joint = nullptr;
-    BodyRec* a = nullptr;  // the joint's own body (null until there is one)
-    BodyRec* b = nullptr;  // the connected body (null: the world)
+    BodyRec* a = nullptr;                // the joint's own body (null until there is one)
+    BodyRec* b = nullptr;                // the connected body (null: the world)
     Rigidbody* appliedTarget = nullptr;  // connectedBody when the joint formed
     bool hadTarget = false;
     Vec3 appliedAnchor{0, 0, 0};

@@ -11,9 +11,7 @@ namespace {
 constexpr int kSegments = 12;  // around the axis of round shapes
 constexpr int kRings = 6;      // from pole to pole of a sphere
 
-void Quad(std::vector<int>& idx, int a, int b, int c, int d) {
-    idx.insert(idx.end(), {a, b, c, a, c, d});
-}
+void Quad(std::vector<int>& idx, int a, int b, int c, int d) { idx.insert(idx.end(), {a, b, c, a, c, d}); }
 
 void Box(const Vec3& s, std::vector<Vec3>& v, std::vector<int>& idx) {
     const int base = int(v.size());
@@ -83,10 +81,18 @@ void Capsule(float r, float h, std::vector<Vec3>& v, std::vector<int>& idx) {
 
 bool AppendPrimitiveTriangles(int kind, const Vec3& s, std::vector<Vec3>& v, std::vector<int>& idx) {
     switch (PrimitiveMesh(kind)) {
-        case PrimitiveMesh::Box: Box(s, v, idx); return true;
-        case PrimitiveMesh::Sphere: Sphere(s.x * 0.5f, v, idx); return true;
-        case PrimitiveMesh::Capsule: Capsule(s.x * 0.5f, s.y, v, idx); return true;
-        case PrimitiveMesh::Cylinder: Revolve({{s.x * 0.5f, -s.y * 0.5f}, {s.x * 0.5f, s.y * 0.5f}}, v, idx); return true;
+        case PrimitiveMesh::Box:
+            Box(s, v, idx);
+            return true;
+        case PrimitiveMesh::Sphere:
+            Sphere(s.x * 0.5f, v, idx);
+            return true;
+        case PrimitiveMesh::Capsule:
+            Capsule(s.x * 0.5f, s.y, v, idx);
+            return true;
+        case PrimitiveMesh::Cylinder:
+            Revolve({{s.x * 0.5f, -s.y * 0.5f}, {s.x * 0.5f, s.y * 0.5f}}, v, idx);
+            return true;
         case PrimitiveMesh::Plane: {
             int b = int(v.size());
             float hx = s.x * 0.5f, hz = s.z * 0.5f;
@@ -101,7 +107,8 @@ bool AppendPrimitiveTriangles(int kind, const Vec3& s, std::vector<Vec3>& v, std
             Quad(idx, b, b + 3, b + 2, b + 1);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

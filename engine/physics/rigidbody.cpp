@@ -40,8 +40,10 @@ Vec3 Rigidbody::velocity() const {
 
 void Rigidbody::setVelocity(const Vec3& v) {
     if (!Check(this, v, "velocity")) return;
-    if (rec_) PhysicsOf(this)->SetBodyVelocity(this, v);
-    else velocity_ = v;
+    if (rec_)
+        PhysicsOf(this)->SetBodyVelocity(this, v);
+    else
+        velocity_ = v;
 }
 
 Vec3 Rigidbody::angularVelocity() const {
@@ -51,8 +53,10 @@ Vec3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
     if (!Check(this, w, "angular velocity")) return;
-    if (rec_) PhysicsOf(this)->SetBodyAngularVelocity(this, w);
-    else angularVelocity_ = w;
+    if (rec_)
+        PhysicsOf(this)->SetBodyAngularVelocity(this, w);
+    else
+        angularVelocity_ = w;
 }
 
 void Rigidbody::AddForce(const Vec3& f, ForceMode mode) {
@@ -73,7 +77,9 @@ void Rigidbody::AddTorque(const Vec3& t, ForceMode mode) {
     if (rec_) PhysicsOf(this)->AddBodyTorque(this, t, mode);
 }
 
-void Rigidbody::AddRelativeTorque(const Vec3& t, ForceMode mode) { AddTorque(transform()->TransformDirection(t), mode); }
+void Rigidbody::AddRelativeTorque(const Vec3& t, ForceMode mode) {
+    AddTorque(transform()->TransformDirection(t), mode);
+}
 
 void Rigidbody::MovePosition(const Vec3& p) { transform()->setPosition(p); }
 void Rigidbody::MoveRotation(const Quat& q) { transform()->setRotation(q); }

@@ -7,7 +7,9 @@
 
 namespace tabby {
 
-namespace physics_detail { struct BodyRec; }
+namespace physics_detail {
+struct BodyRec;
+}
 
 // How AddForce applies its vector: Force (newtons, over the next step), Acceleration (over the
 // next step, ignoring mass), Impulse (at once, newton-seconds), VelocityChange (at once, ignoring mass).
@@ -15,9 +17,9 @@ enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 
 class Rigidbody : public Behaviour {
 public:
-    float mass = 1;            // kilograms; values that are not positive are refused at the next step
-    float drag = 0;            // linear damping
-    float angularDrag = 0.05f; // angular damping
+    float mass = 1;             // kilograms; values that are not positive are refused at the next step
+    float drag = 0;             // linear damping
+    float angularDrag = 0.05f;  // angular damping
     bool useGravity = true;
     bool isKinematic = false;  // may be switched at any time
     bool freezeRotation = false;
@@ -53,7 +55,7 @@ public:
 private:
     friend class PhysicsWorld;
     physics_detail::BodyRec* rec_ = nullptr;
-    Vec3 velocity_{0, 0, 0};         // kept while outside a simulation
+    Vec3 velocity_{0, 0, 0};  // kept while outside a simulation
     Vec3 angularVelocity_{0, 0, 0};
 };
 

@@ -57,8 +57,7 @@ std::string plainFilePath(const std::string& path) {
 SqlitePrefStore::SqlitePrefStore(std::string path) : path_(plainFilePath(path)) { OpenOrRecover(); }
 
 SqlitePrefStore::~SqlitePrefStore() {
-    if (durable_ && unsaved_ && !Resync())
-        LogError("Prefs: the latest changes could not be saved to " + path_);
+    if (durable_ && unsaved_ && !Resync()) LogError("Prefs: the latest changes could not be saved to " + path_);
     CloseFile();
 }
 

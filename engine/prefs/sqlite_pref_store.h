@@ -81,7 +81,7 @@ private:
     SqliteStatement clear_;
     WalCheckpointer checkpointer_;  // stopped before the connection closes (see CloseFile)
     bool durable_ = false;
-    bool unsaved_ = false;  // a write failed; memory holds changes the file lacks
+    bool unsaved_ = false;            // a write failed; memory holds changes the file lacks
     bool fullCheckpointDue_ = false;  // the log has grown past the background thread's pace
 };
 

@@ -69,8 +69,10 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const { return ViewportToWorldPoi
 Ray Camera::ViewportPointToRay(const Vec3& vp) const {
     Vec3 nearPoint = ViewportToWorldPoint({vp.x, vp.y, nearClipPlane});
     Vec3 dir;
-    if (orthographic) dir = transform()->forward();
-    else dir = nearPoint - transform()->position();
+    if (orthographic)
+        dir = transform()->forward();
+    else
+        dir = nearPoint - transform()->position();
     float len = glm::length(dir);
     return Ray{nearPoint, len > 0 ? dir / len : transform()->forward()};
 }

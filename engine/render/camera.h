@@ -11,13 +11,13 @@ namespace tabby {
 
 class Camera : public Behaviour {
 public:
-    float fieldOfView = 60;       // vertical, degrees
+    float fieldOfView = 60;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
-    int cullingMask = -1;         // layers drawn, one bit per layer; -1 draws everything
+    int cullingMask = -1;  // layers drawn, one bit per layer; -1 draws everything
     bool orthographic = false;
-    float orthographicSize = 5;   // half the view height in world units
-    float depth = 0;              // cameras draw in increasing depth
+    float orthographicSize = 5;  // half the view height in world units
+    float depth = 0;             // cameras draw in increasing depth
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
 
     static Camera* main();

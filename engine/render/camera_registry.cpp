@@ -10,7 +10,9 @@ void CameraRegistry::Add(Camera* c) {
     if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
 }
 
-void CameraRegistry::Remove(Camera* c) { cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end()); }
+void CameraRegistry::Remove(Camera* c) {
+    cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end());
+}
 
 void CameraRegistry::OnObjectRemoved(GameObject* go) {
     cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(), [go](Camera* c) { return c->gameObject() == go; }),

@@ -12,8 +12,8 @@ public:
     LightType type = LightType::Directional;
     Color color = Color::White();
     float intensity = 1;
-    float range = 10;       // point and spot lights
-    float spotAngle = 30;   // degrees
+    float range = 10;      // point and spot lights
+    float spotAngle = 30;  // degrees
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1;
 

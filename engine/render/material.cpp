@@ -14,8 +14,10 @@ auto* findIn(V& list, const std::string& name) {
 }  // namespace
 
 void Material::SetColor(const std::string& name, const Color& c) {
-    if (auto* p = findIn(colors, name)) p->value = c;
-    else colors.push_back({name, c});
+    if (auto* p = findIn(colors, name))
+        p->value = c;
+    else
+        colors.push_back({name, c});
 }
 
 Color Material::GetColor(const std::string& name) const {
@@ -24,8 +26,10 @@ Color Material::GetColor(const std::string& name) const {
 }
 
 void Material::SetFloat(const std::string& name, float v) {
-    if (auto* p = findIn(floats, name)) p->value = v;
-    else floats.push_back({name, v});
+    if (auto* p = findIn(floats, name))
+        p->value = v;
+    else
+        floats.push_back({name, v});
 }
 
 float Material::GetFloat(const std::string& name) const {

@@ -27,9 +27,7 @@ std::vector<Material*> Renderer::instanceMaterials() {
     return out;
 }
 
-bool Renderer::hasInstance(int i) const {
-    return i >= 0 && size_t(i) < instances_.size() && instances_[size_t(i)];
-}
+bool Renderer::hasInstance(int i) const { return i >= 0 && size_t(i) < instances_.size() && instances_[size_t(i)]; }
 
 Material* Renderer::sharedMaterial(int i) const {
     if (hasInstance(i)) return instances_[size_t(i)].get();

@@ -9,7 +9,7 @@ namespace tabby {
 
 class SceneRenderSettings : public Behaviour {
 public:
-    Ref<Material> skybox;                        // drawn behind everything; "_Rotation" turns it
+    Ref<Material> skybox;  // drawn behind everything; "_Rotation" turns it
     Color ambientLight{0.21f, 0.23f, 0.26f, 1};
 
     void Awake() override;

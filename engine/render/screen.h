@@ -7,8 +7,8 @@ namespace tabby {
 
 // Values of Screen::sleepTimeout.
 struct SleepTimeout {
-    static constexpr int NeverSleep = -1;      // keep the display on
-    static constexpr int SystemSetting = -2;   // follow the device setting
+    static constexpr int NeverSleep = -1;     // keep the display on
+    static constexpr int SystemSetting = -2;  // follow the device setting
 };
 
 class Screen {
@@ -33,7 +33,10 @@ struct Application {
     // Frames per second the front end aims for; -1 lets the platform decide.
     static inline int targetFrameRate = -1;
     static inline bool runInBackground = false;
-    static void Reset() { targetFrameRate = -1; runInBackground = false; }
+    static void Reset() {
+        targetFrameRate = -1;
+        runInBackground = false;
+    }
 };
 
 }  // namespace tabby

@@ -13,7 +13,7 @@ class Texture : public Asset {
 public:
     int width = 0;
     int height = 0;
-    std::string path;            // image file in the content pack; empty for code-made textures
+    std::string path;  // image file in the content pack; empty for code-made textures
     // Optional pixel data, RGBA8, row by row from the bottom; width*height*4 bytes when set.
     std::vector<uint8_t> pixels;
 

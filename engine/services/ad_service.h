@@ -59,10 +59,10 @@ struct RewardedEvents {
 
 // Notifications of an ad loaded with a completion (rewarded interstitial, app-open ad).
 struct FullScreenContentEvents {
-    std::function<void()> onPresented;                       // now on screen
-    std::function<void()> onDismissed;                       // the player closed it
-    std::function<void(const AdError&)> onFailedToPresent;   // nothing went on screen
-    std::function<void()> onImpression;                      // the impression was recorded
+    std::function<void()> onPresented;                      // now on screen
+    std::function<void()> onDismissed;                      // the player closed it
+    std::function<void(const AdError&)> onFailedToPresent;  // nothing went on screen
+    std::function<void()> onImpression;                     // the impression was recorded
     std::function<void(const AdValue&)> onPaid;
 };
 
@@ -166,8 +166,8 @@ public:
     // Loads an ad and hands it (or the error) to `onLoaded` on the service thread.
     virtual AdLoadTicket LoadRewardedInterstitial(std::string unitId, const AdRequest& request,
                                                   RewardedInterstitialLoadCallback onLoaded) = 0;
-    virtual AdLoadTicket LoadAppOpen(std::string unitId, const AdRequest& request,
-                                     AdOrientation orientation, AppOpenLoadCallback onLoaded) = 0;
+    virtual AdLoadTicket LoadAppOpen(std::string unitId, const AdRequest& request, AdOrientation orientation,
+                                     AppOpenLoadCallback onLoaded) = 0;
     // Drops a load's completion if it has not run yet (waits for it if it is running on
     // another thread), so its owner may go away. Unknown or finished tickets are ignored.
     virtual void CancelLoad(AdLoadTicket ticket) = 0;

@@ -7,8 +7,8 @@
 namespace tabby {
 
 namespace {
-constexpr std::array<const char*, kAdFormatCount> kFormatNames = {
-    "banner", "interstitial", "rewarded", "rewarded_interstitial", "app_open"};
+constexpr std::array<const char*, kAdFormatCount> kFormatNames = {"banner", "interstitial", "rewarded",
+                                                                  "rewarded_interstitial", "app_open"};
 }
 
 const char* ToString(AdFormat format) {
@@ -44,14 +44,38 @@ AdRect LayoutBanner(AdSize size, AdPosition position, int screenWidth, int scree
     const int bottom = screenHeight - r.height;
     const int vcentre = (screenHeight - r.height) / 2;
     switch (position.anchor) {
-        case AdAnchor::Top: r.x = hcentre; r.y = top; break;
-        case AdAnchor::Bottom: r.x = hcentre; r.y = bottom; break;
-        case AdAnchor::TopLeft: r.x = left; r.y = top; break;
-        case AdAnchor::TopRight: r.x = right; r.y = top; break;
-        case AdAnchor::BottomLeft: r.x = left; r.y = bottom; break;
-        case AdAnchor::BottomRight: r.x = right; r.y = bottom; break;
-        case AdAnchor::Center: r.x = hcentre; r.y = vcentre; break;
-        case AdAnchor::Custom: r.x = position.x; r.y = position.y; break;
+        case AdAnchor::Top:
+            r.x = hcentre;
+            r.y = top;
+            break;
+        case AdAnchor::Bottom:
+            r.x = hcentre;
+            r.y = bottom;
+            break;
+        case AdAnchor::TopLeft:
+            r.x = left;
+            r.y = top;
+            break;
+        case AdAnchor::TopRight:
+            r.x = right;
+            r.y = top;
+            break;
+        case AdAnchor::BottomLeft:
+            r.x = left;
+            r.y = bottom;
+            break;
+        case AdAnchor::BottomRight:
+            r.x = right;
+            r.y = bottom;
+            break;
+        case AdAnchor::Center:
+            r.x = hcentre;
+            r.y = vcentre;
+            break;
+        case AdAnchor::Custom:
+            r.x = position.x;
+            r.y = position.y;
+            break;
     }
     return r;
 }

@@ -54,9 +54,9 @@ struct AdSize {
     int height = 50;
     bool fullWidth = false;
 
-    static constexpr AdSize Banner() { return {320, 50, false}; }           // standard banner
+    static constexpr AdSize Banner() { return {320, 50, false}; }  // standard banner
     static constexpr AdSize LargeBanner() { return {320, 100, false}; }
-    static constexpr AdSize MediumRectangle() { return {300, 250, false}; } // "large banner" slot
+    static constexpr AdSize MediumRectangle() { return {300, 250, false}; }  // "large banner" slot
     static constexpr AdSize FullBanner() { return {468, 60, false}; }
     static constexpr AdSize Leaderboard() { return {728, 90, false}; }
     // The full-width adaptive banner anchored at the top or bottom of the screen.

@@ -3,9 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/log.h"
 
@@ -27,34 +26,28 @@ std::string Iso8601Utc(std::chrono::system_clock::time_point t) {
     std::tm tm{};
     gmtime_r(&secs, &tm);
     char buf[80];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03ldZ", tm.tm_year + 1900,
-                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, millis);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03ldZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec, millis);
     return buf;
 }
 
 // Quoted and escaped, for log lines.
-std::string Quoted(const std::string& s) {
-    return json(s).dump(-1, ' ', false, json::error_handler_t::replace);
-}
+std::string Quoted(const std::string& s) { return json(s).dump(-1, ' ', false, json::error_handler_t::replace); }
 
 void WarnBrokenNames(const AnalyticsEvent& event) {
     static constexpr const char* kRule =
         " breaks the naming rules (1 to 40 letters, digits or underscores, starting with a letter)";
-    if (!IsValidAnalyticsName(event.name))
-        LogWarning("Analytics event name " + Quoted(event.name) + kRule);
+    if (!IsValidAnalyticsName(event.name)) LogWarning("Analytics event name " + Quoted(event.name) + kRule);
     for (const auto& p : event.params)
         if (!IsValidAnalyticsName(p.name))
-            LogWarning("Analytics parameter name " + Quoted(p.name) + " of event " +
-                       Quoted(event.name) + kRule);
+            LogWarning("Analytics parameter name " + Quoted(p.name) + " of event " + Quoted(event.name) + kRule);
 }
 
 }  // namespace
 
-std::string AnalyticsEventLine(const AnalyticsEvent& event,
-                               std::chrono::system_clock::time_point time) {
+std::string AnalyticsEventLine(const AnalyticsEvent& event, std::chrono::system_clock::time_point time) {
     json params = json::object();
-    for (const auto& p : event.params)
-        std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+    for (const auto& p : event.params) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     json line = json::object();
     line["name"] = event.name;
     line["params"] = std::move(params);
@@ -84,8 +77,7 @@ bool LocalAnalyticsLog::EnsureOpenLocked() {
 void LocalAnalyticsLog::ReportFailureLocked(const std::string& what) {
     if (failureReported_) return;
     failureReported_ = true;
-    LogError("Analytics log " + path_.string() + ": " + what +
-             "; events are not saved until it works again");
+    LogError("Analytics log " + path_.string() + ": " + what + "; events are not saved until it works again");
 }
 
 void LocalAnalyticsLog::SendEvent(const AnalyticsEvent& event) {
@@ -96,8 +88,7 @@ void LocalAnalyticsLog::SendEvent(const AnalyticsEvent& event) {
     std::lock_guard lock(mutex_);
     if (!EnsureOpenLocked()) return;
     if (startNewLine_) line.insert(line.begin(), '\n');
-    const bool ok = std::fwrite(line.data(), 1, line.size(), file_) == line.size() &&
-                    std::fflush(file_) == 0;
+    const bool ok = std::fwrite(line.data(), 1, line.size(), file_) == line.size() && std::fflush(file_) == 0;
     if (ok) {
         startNewLine_ = false;
         return;

@@ -44,7 +44,6 @@ private:
 };
 
 // The JSON line (without the newline) for an event stamped at `time`.
-std::string AnalyticsEventLine(const AnalyticsEvent& event,
-                               std::chrono::system_clock::time_point time);
+std::string AnalyticsEventLine(const AnalyticsEvent& event, std::chrono::system_clock::time_point time);
 
 }  // namespace tabby

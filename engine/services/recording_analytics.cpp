@@ -26,8 +26,8 @@ bool RecordingAnalytics::Contains(std::string_view name) const { return Count(na
 
 std::size_t RecordingAnalytics::Count(std::string_view name) const {
     std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(std::count_if(
-        events_.begin(), events_.end(), [&](const AnalyticsEvent& e) { return e.name == name; }));
+    return static_cast<std::size_t>(
+        std::count_if(events_.begin(), events_.end(), [&](const AnalyticsEvent& e) { return e.name == name; }));
 }
 
 std::size_t RecordingAnalytics::Size() const {

@@ -4,9 +4,8 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/core/log.h"
 
@@ -27,12 +26,9 @@ struct ConfigError {
     std::string what;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-    throw ConfigError{where + ": " + what};
-}
+[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw ConfigError{where + ": " + what}; }
 
-void CheckObject(const json& j, const std::string& where,
-                 std::initializer_list<std::string_view> allowed) {
+void CheckObject(const json& j, const std::string& where, std::initializer_list<std::string_view> allowed) {
     if (!j.is_object()) Fail(where, "expected an object");
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool known = false;
@@ -65,13 +61,11 @@ AdOutcome ReadOutcome(const json& j, const std::string& where) {
 
 SimulatedAdConfig Read(const json& root) {
     CheckObject(root, "top level",
-                {"initialize_seconds", "reward_seconds", "auto_close_seconds", "reward", "paid",
-                 "formats", "units"});
+                {"initialize_seconds", "reward_seconds", "auto_close_seconds", "reward", "paid", "formats", "units"});
     SimulatedAdConfig c;
     if (root.contains("initialize_seconds"))
         c.initializeSeconds = Seconds(root["initialize_seconds"], "initialize_seconds", false);
-    if (root.contains("reward_seconds"))
-        c.rewardSeconds = Seconds(root["reward_seconds"], "reward_seconds", false);
+    if (root.contains("reward_seconds")) c.rewardSeconds = Seconds(root["reward_seconds"], "reward_seconds", false);
     if (root.contains("auto_close_seconds"))
         c.autoCloseSeconds = Seconds(root["auto_close_seconds"], "auto_close_seconds", true);
     if (root.contains("reward")) {
@@ -95,9 +89,7 @@ SimulatedAdConfig Read(const json& root) {
         }
         if (p.contains("value_micros")) {
             const json& v = p["value_micros"];
-            if (!v.is_number_integer() ||
-                (v.is_number_unsigned() &&
-                 v.get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
+            if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
                 Fail("paid.value_micros", "expected a whole number");
             c.paid.valueMicros = p["value_micros"].get<std::int64_t>();
         }
@@ -124,7 +116,8 @@ SimulatedAdConfig Read(const json& root) {
 
 std::optional<SimulatedAdConfig> ParseSimulatedAdConfig(std::string_view text, std::string& error) {
     try {
-        return Read(json::parse(text, nullptr, true, /*ignore_comments=*/true));  // a hand-edited file may carry comments
+        return Read(
+            json::parse(text, nullptr, true, /*ignore_comments=*/true));  // a hand-edited file may carry comments
     } catch (const json::exception& e) {
         error = e.what();
     } catch (const ConfigError& e) {

@@ -87,8 +87,7 @@ bool SimulatedAdCore::IsInitialized() const {
 
 std::uint64_t SimulatedAdCore::NewIdLocked() { return nextId_++; }
 
-std::uint64_t SimulatedAdCore::NewAd(AdFormat format, std::string unitId, AdSize size,
-                                     AdPosition position) {
+std::uint64_t SimulatedAdCore::NewAd(AdFormat format, std::string unitId, AdSize size, AdPosition position) {
     std::lock_guard lock(mutex_);
     const std::uint64_t id = NewIdLocked();
     Ad ad;
@@ -113,8 +112,7 @@ AdLoadTicket SimulatedAdCore::LoadRewardedInterstitial(std::string unitId, const
     return id;
 }
 
-AdLoadTicket SimulatedAdCore::LoadAppOpen(std::string unitId, const AdRequest& request,
-                                          AppOpenLoadCallback onLoaded) {
+AdLoadTicket SimulatedAdCore::LoadAppOpen(std::string unitId, const AdRequest& request, AppOpenLoadCallback onLoaded) {
     std::lock_guard lock(mutex_);
     if (shutdown_) return 0;
     const std::uint64_t id = NewIdLocked();
@@ -152,8 +150,7 @@ AdOutcome SimulatedAdCore::TakeOutcomeLocked(AdFormat format, const std::string&
     return config_.OutcomeFor(format, unitId);
 }
 
-void SimulatedAdCore::RecordLocked(AdFormat format, const std::string& unitId,
-                                   const AdRequest& request) {
+void SimulatedAdCore::RecordLocked(AdFormat format, const std::string& unitId, const AdRequest& request) {
     requests_.push_back({format, unitId, request.extras, dispatcher_.Now()});
 }
 
@@ -176,9 +173,7 @@ void SimulatedAdCore::StartLoadLocked(std::uint64_t id, Ad& ad, const AdRequest&
     const std::uint64_t generation = ++ad.loadGeneration;
     if (ad.format != AdFormat::Banner) ad.state = State::Loading;
     const double latency = outcome.latencySeconds;
-    dispatcher_.Post(latency, id, [this, id, generation, o = std::move(outcome)] {
-        DeliverLoad(id, generation, o);
-    });
+    dispatcher_.Post(latency, id, [this, id, generation, o = std::move(outcome)] { DeliverLoad(id, generation, o); });
 }
 
 void SimulatedAdCore::DeliverLoad(std::uint64_t id, std::uint64_t generation, AdOutcome outcome) {
@@ -321,8 +316,7 @@ void SimulatedAdCore::Show(std::uint64_t id, std::function<void(const AdReward&)
     Payload paid;
     paid.value = config_.paid;
     Notify(id, 0, Note::Paid, std::move(paid), serial);
-    if (HasReward(ad.format))
-        dispatcher_.Post(show.rewardSeconds, id, [this, serial] { DeliverTimedReward(serial); });
+    if (HasReward(ad.format)) dispatcher_.Post(show.rewardSeconds, id, [this, serial] { DeliverTimedReward(serial); });
     if (config_.autoCloseSeconds >= 0) {
         dispatcher_.Post(config_.autoCloseSeconds, id, [this, serial] {
             std::lock_guard inner(mutex_);
@@ -331,15 +325,12 @@ void SimulatedAdCore::Show(std::uint64_t id, std::function<void(const AdReward&)
     }
 }
 
-void SimulatedAdCore::Notify(std::uint64_t id, double delay, Note note, Payload payload,
-                             std::uint64_t showSerial) {
-    dispatcher_.Post(delay, id, [this, id, note, p = std::move(payload), showSerial] {
-        DeliverNote(id, note, p, showSerial);
-    });
+void SimulatedAdCore::Notify(std::uint64_t id, double delay, Note note, Payload payload, std::uint64_t showSerial) {
+    dispatcher_.Post(delay, id,
+                     [this, id, note, p = std::move(payload), showSerial] { DeliverNote(id, note, p, showSerial); });
 }
 
-void SimulatedAdCore::DeliverNote(std::uint64_t id, Note note, const Payload& p,
-                                  std::uint64_t showSerial) {
+void SimulatedAdCore::DeliverNote(std::uint64_t id, Note note, const Payload& p, std::uint64_t showSerial) {
     std::function<void()> plain;
     std::function<void(const AdError&)> withError;
     std::function<void(const AdReward&)> withReward;
@@ -352,17 +343,28 @@ void SimulatedAdCore::DeliverNote(std::uint64_t id, Note note, const Payload& p,
         if (showSerial != 0 && (ad.showCancelled || ad.showSerial != showSerial)) return;
         const AdListeners& l = ad.listeners;
         switch (note) {
-            case Note::FailedToLoad: withError = l.failedToLoad; break;
+            case Note::FailedToLoad:
+                withError = l.failedToLoad;
+                break;
             case Note::Opened:
-                if (onShow_ && showSerial != 0 && onShow_->serial == showSerial)
-                    onShow_->opened = true;
+                if (onShow_ && showSerial != 0 && onShow_->serial == showSerial) onShow_->opened = true;
                 plain = l.opened;
                 break;
-            case Note::Impression: plain = l.impression; break;
-            case Note::Paid: withValue = l.paid; break;
-            case Note::Closed: plain = l.closed; break;
-            case Note::FailedToShow: withError = l.failedToShow; break;
-            case Note::Reward: withReward = ad.showReward ? ad.showReward : l.reward; break;
+            case Note::Impression:
+                plain = l.impression;
+                break;
+            case Note::Paid:
+                withValue = l.paid;
+                break;
+            case Note::Closed:
+                plain = l.closed;
+                break;
+            case Note::FailedToShow:
+                withError = l.failedToShow;
+                break;
+            case Note::Reward:
+                withReward = ad.showReward ? ad.showReward : l.reward;
+                break;
         }
     }
     if (plain) plain();
@@ -380,8 +382,7 @@ void SimulatedAdCore::DeliverTimedReward(std::uint64_t serial) {
         onShow_->granted = true;
         reward = onShow_->reward;
         auto it = ads_.find(onShow_->adId);
-        if (it != ads_.end())
-            onReward = it->second.showReward ? it->second.showReward : it->second.listeners.reward;
+        if (it != ads_.end()) onReward = it->second.showReward ? it->second.showReward : it->second.listeners.reward;
     }
     if (onReward) onReward(reward);
 }
@@ -432,8 +433,7 @@ void SimulatedAdCore::FailShow(std::string message) {
 bool SimulatedAdCore::ClickBanner(std::uint64_t bannerId) {
     std::lock_guard lock(mutex_);
     auto it = ads_.find(bannerId);
-    if (it == ads_.end() || it->second.format != AdFormat::Banner || !it->second.hasContent ||
-        it->second.hidden)
+    if (it == ads_.end() || it->second.format != AdFormat::Banner || !it->second.hasContent || it->second.hidden)
         return false;
     Notify(bannerId, 0, Note::Opened, {});
     Notify(bannerId, 0, Note::Closed, {});
@@ -475,15 +475,13 @@ void SimulatedAdCore::GetVisibleBanners(std::vector<VisibleBanner>& out) const {
     out.clear();
     std::lock_guard lock(mutex_);
     for (const auto& [id, ad] : ads_)
-        if (ad.format == AdFormat::Banner && ad.hasContent && !ad.hidden)
-            out.push_back({id, ad.size, ad.position});
+        if (ad.format == AdFormat::Banner && ad.hasContent && !ad.hidden) out.push_back({id, ad.size, ad.position});
 }
 
 std::string SimulatedAdCore::BannerUnitId(std::uint64_t bannerId) const {
     std::lock_guard lock(mutex_);
     auto it = ads_.find(bannerId);
-    return it != ads_.end() && it->second.format == AdFormat::Banner ? it->second.unitId
-                                                                     : std::string();
+    return it != ads_.end() && it->second.format == AdFormat::Banner ? it->second.unitId : std::string();
 }
 
 std::vector<AdRequestRecord> SimulatedAdCore::Requests() const {

@@ -25,8 +25,8 @@ namespace tabby {
 struct AdListeners {
     std::function<void()> loaded;
     std::function<void(const AdError&)> failedToLoad;
-    std::function<void()> opened;  // also "presented"
-    std::function<void()> closed;  // also "dismissed"
+    std::function<void()> opened;                      // also "presented"
+    std::function<void()> closed;                      // also "dismissed"
     std::function<void(const AdError&)> failedToShow;  // also "failed to present"
     std::function<void()> impression;
     std::function<void(const AdReward&)> reward;
@@ -50,8 +50,7 @@ public:
     std::uint64_t NewAd(AdFormat format, std::string unitId, AdSize size, AdPosition position);
     AdLoadTicket LoadRewardedInterstitial(std::string unitId, const AdRequest& request,
                                           RewardedInterstitialLoadCallback onLoaded);
-    AdLoadTicket LoadAppOpen(std::string unitId, const AdRequest& request,
-                             AppOpenLoadCallback onLoaded);
+    AdLoadTicket LoadAppOpen(std::string unitId, const AdRequest& request, AppOpenLoadCallback onLoaded);
     void CancelLoad(AdLoadTicket ticket);
 
     //---- One ad (by id)
@@ -96,7 +95,7 @@ private:
         bool showCancelled = false;        // pending opened/paid of that show are dropped
         AdListeners listeners;
         std::function<void(const AdReward&)> showReward;  // reward action given to Show
-        RewardedInterstitialLoadCallback riCompletion;  // loads with a completion
+        RewardedInterstitialLoadCallback riCompletion;    // loads with a completion
         AppOpenLoadCallback appOpenCompletion;
     };
     struct OnShow {
@@ -120,14 +119,11 @@ private:
     std::uint64_t NewIdLocked();
     void StartLoadLocked(std::uint64_t id, Ad& ad, const AdRequest& request);
     void DeliverLoad(std::uint64_t id, std::uint64_t generation, AdOutcome outcome);
-    void Notify(std::uint64_t id, double delay, Note note, Payload payload,
-                std::uint64_t showSerial = 0);
+    void Notify(std::uint64_t id, double delay, Note note, Payload payload, std::uint64_t showSerial = 0);
     void DeliverNote(std::uint64_t id, Note note, const Payload& payload, std::uint64_t showSerial);
     void DeliverTimedReward(std::uint64_t serial);
     bool CloseLocked();
-    static bool HasReward(AdFormat f) {
-        return f == AdFormat::Rewarded || f == AdFormat::RewardedInterstitial;
-    }
+    static bool HasReward(AdFormat f) { return f == AdFormat::Rewarded || f == AdFormat::RewardedInterstitial; }
 
     mutable std::mutex mutex_;
     SimulatedAdConfig config_;

@@ -34,8 +34,7 @@ protected:
 
 class SimulatedBanner final : public BannerView, Handle {
 public:
-    SimulatedBanner(WeakAdCore core, std::uint64_t id, std::string unitId, AdSize size,
-                    AdPosition position)
+    SimulatedBanner(WeakAdCore core, std::uint64_t id, std::string unitId, AdSize size, AdPosition position)
         : Handle(std::move(core), id, std::move(unitId)), size_(size), position_(position) {}
     ~SimulatedBanner() override { Release(); }
     const std::string& UnitId() const override { return unitId_; }
@@ -44,10 +43,18 @@ public:
     void Subscribe(BannerEvents e) override {
         With([&](SimulatedAdCore& c) { c.Subscribe(id_, ToListeners(std::move(e))); });
     }
-    void Unsubscribe() override { With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); }); }
-    void LoadAd(const AdRequest& r) override { With([&](SimulatedAdCore& c) { c.Load(id_, r); }); }
-    void Show() override { With([&](SimulatedAdCore& c) { c.SetBannerHidden(id_, false); }); }
-    void Hide() override { With([&](SimulatedAdCore& c) { c.SetBannerHidden(id_, true); }); }
+    void Unsubscribe() override {
+        With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); });
+    }
+    void LoadAd(const AdRequest& r) override {
+        With([&](SimulatedAdCore& c) { c.Load(id_, r); });
+    }
+    void Show() override {
+        With([&](SimulatedAdCore& c) { c.SetBannerHidden(id_, false); });
+    }
+    void Hide() override {
+        With([&](SimulatedAdCore& c) { c.SetBannerHidden(id_, true); });
+    }
     void Destroy() override { Release(); }
 
 private:
@@ -63,10 +70,16 @@ public:
     void Subscribe(InterstitialEvents e) override {
         With([&](SimulatedAdCore& c) { c.Subscribe(id_, ToListeners(std::move(e))); });
     }
-    void Unsubscribe() override { With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); }); }
-    void LoadAd(const AdRequest& r) override { With([&](SimulatedAdCore& c) { c.Load(id_, r); }); }
+    void Unsubscribe() override {
+        With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); });
+    }
+    void LoadAd(const AdRequest& r) override {
+        With([&](SimulatedAdCore& c) { c.Load(id_, r); });
+    }
     bool IsLoaded() const override { return Loaded(); }
-    void Show() override { With([&](SimulatedAdCore& c) { c.Show(id_, {}); }); }
+    void Show() override {
+        With([&](SimulatedAdCore& c) { c.Show(id_, {}); });
+    }
     void Destroy() override { Release(); }
 };
 
@@ -78,10 +91,16 @@ public:
     void Subscribe(RewardedEvents e) override {
         With([&](SimulatedAdCore& c) { c.Subscribe(id_, ToListeners(std::move(e))); });
     }
-    void Unsubscribe() override { With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); }); }
-    void LoadAd(const AdRequest& r) override { With([&](SimulatedAdCore& c) { c.Load(id_, r); }); }
+    void Unsubscribe() override {
+        With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); });
+    }
+    void LoadAd(const AdRequest& r) override {
+        With([&](SimulatedAdCore& c) { c.Load(id_, r); });
+    }
     bool IsLoaded() const override { return Loaded(); }
-    void Show() override { With([&](SimulatedAdCore& c) { c.Show(id_, {}); }); }
+    void Show() override {
+        With([&](SimulatedAdCore& c) { c.Show(id_, {}); });
+    }
     void Destroy() override { Release(); }
 };
 
@@ -93,7 +112,9 @@ public:
     void Subscribe(FullScreenContentEvents e) override {
         With([&](SimulatedAdCore& c) { c.Subscribe(id_, ToListeners(std::move(e))); });
     }
-    void Unsubscribe() override { With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); }); }
+    void Unsubscribe() override {
+        With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); });
+    }
     void Show(std::function<void(const AdReward&)> onReward) override {
         With([&](SimulatedAdCore& c) { c.Show(id_, std::move(onReward)); });
     }
@@ -108,17 +129,20 @@ public:
     void Subscribe(FullScreenContentEvents e) override {
         With([&](SimulatedAdCore& c) { c.Subscribe(id_, ToListeners(std::move(e))); });
     }
-    void Unsubscribe() override { With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); }); }
-    void Show() override { With([&](SimulatedAdCore& c) { c.Show(id_, {}); }); }
+    void Unsubscribe() override {
+        With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); });
+    }
+    void Show() override {
+        With([&](SimulatedAdCore& c) { c.Show(id_, {}); });
+    }
     void Destroy() override { Release(); }
 };
 
 }  // namespace
 
-BannerViewPtr MakeSimulatedBanner(WeakAdCore core, std::uint64_t id, std::string unitId,
-                                  AdSize size, AdPosition position) {
-    return std::make_shared<SimulatedBanner>(std::move(core), id, std::move(unitId), size,
-                                             position);
+BannerViewPtr MakeSimulatedBanner(WeakAdCore core, std::uint64_t id, std::string unitId, AdSize size,
+                                  AdPosition position) {
+    return std::make_shared<SimulatedBanner>(std::move(core), id, std::move(unitId), size, position);
 }
 InterstitialAdPtr MakeSimulatedInterstitial(WeakAdCore core, std::uint64_t id, std::string unitId) {
     return std::make_shared<SimulatedInterstitial>(std::move(core), id, std::move(unitId));
@@ -126,8 +150,7 @@ InterstitialAdPtr MakeSimulatedInterstitial(WeakAdCore core, std::uint64_t id, s
 RewardedAdPtr MakeSimulatedRewarded(WeakAdCore core, std::uint64_t id, std::string unitId) {
     return std::make_shared<SimulatedRewarded>(std::move(core), id, std::move(unitId));
 }
-RewardedInterstitialAdPtr MakeSimulatedRewardedInterstitial(WeakAdCore core, std::uint64_t id,
-                                                            std::string unitId) {
+RewardedInterstitialAdPtr MakeSimulatedRewardedInterstitial(WeakAdCore core, std::uint64_t id, std::string unitId) {
     return std::make_shared<SimulatedRewardedInterstitial>(std::move(core), id, std::move(unitId));
 }
 AppOpenAdPtr MakeSimulatedAppOpen(WeakAdCore core, std::uint64_t id, std::string unitId) {

@@ -13,12 +13,11 @@ namespace tabby {
 class SimulatedAdCore;
 using WeakAdCore = std::weak_ptr<SimulatedAdCore>;
 
-BannerViewPtr MakeSimulatedBanner(WeakAdCore core, std::uint64_t id, std::string unitId,
-                                  AdSize size, AdPosition position);
+BannerViewPtr MakeSimulatedBanner(WeakAdCore core, std::uint64_t id, std::string unitId, AdSize size,
+                                  AdPosition position);
 InterstitialAdPtr MakeSimulatedInterstitial(WeakAdCore core, std::uint64_t id, std::string unitId);
 RewardedAdPtr MakeSimulatedRewarded(WeakAdCore core, std::uint64_t id, std::string unitId);
-RewardedInterstitialAdPtr MakeSimulatedRewardedInterstitial(WeakAdCore core, std::uint64_t id,
-                                                            std::string unitId);
+RewardedInterstitialAdPtr MakeSimulatedRewardedInterstitial(WeakAdCore core, std::uint64_t id, std::string unitId);
 AppOpenAdPtr MakeSimulatedAppOpen(WeakAdCore core, std::uint64_t id, std::string unitId);
 
 }  // namespace tabby

@@ -14,14 +14,11 @@ SimulatedAdService::SimulatedAdService(SimulatedAdConfig config)
 
 SimulatedAdService::~SimulatedAdService() { core_->Shutdown(); }
 
-void SimulatedAdService::Initialize(std::function<void()> onComplete) {
-    core_->Initialize(std::move(onComplete));
-}
+void SimulatedAdService::Initialize(std::function<void()> onComplete) { core_->Initialize(std::move(onComplete)); }
 
 bool SimulatedAdService::IsInitialized() const { return core_->IsInitialized(); }
 
-BannerViewPtr SimulatedAdService::CreateBanner(std::string unitId, AdSize size,
-                                               AdPosition position) {
+BannerViewPtr SimulatedAdService::CreateBanner(std::string unitId, AdSize size, AdPosition position) {
     const auto id = core_->NewAd(AdFormat::Banner, unitId, size, position);
     return MakeSimulatedBanner(core_, id, std::move(unitId), size, position);
 }
@@ -36,13 +33,12 @@ RewardedAdPtr SimulatedAdService::CreateRewarded(std::string unitId) {
     return MakeSimulatedRewarded(core_, id, std::move(unitId));
 }
 
-AdLoadTicket SimulatedAdService::LoadRewardedInterstitial(
-    std::string unitId, const AdRequest& request, RewardedInterstitialLoadCallback onLoaded) {
+AdLoadTicket SimulatedAdService::LoadRewardedInterstitial(std::string unitId, const AdRequest& request,
+                                                          RewardedInterstitialLoadCallback onLoaded) {
     return core_->LoadRewardedInterstitial(std::move(unitId), request, std::move(onLoaded));
 }
 
-AdLoadTicket SimulatedAdService::LoadAppOpen(std::string unitId, const AdRequest& request,
-                                             AdOrientation orientation,
+AdLoadTicket SimulatedAdService::LoadAppOpen(std::string unitId, const AdRequest& request, AdOrientation orientation,
                                              AppOpenLoadCallback onLoaded) {
     (void)orientation;  // the overlay fits any orientation
     return core_->LoadAppOpen(std::move(unitId), request, std::move(onLoaded));
@@ -84,13 +80,9 @@ std::vector<VisibleBanner> SimulatedAdService::VisibleBanners() const {
     return out;
 }
 
-void SimulatedAdService::GetVisibleBanners(std::vector<VisibleBanner>& out) const {
-    core_->GetVisibleBanners(out);
-}
+void SimulatedAdService::GetVisibleBanners(std::vector<VisibleBanner>& out) const { core_->GetVisibleBanners(out); }
 
-std::string SimulatedAdService::BannerUnitId(std::uint64_t bannerId) const {
-    return core_->BannerUnitId(bannerId);
-}
+std::string SimulatedAdService::BannerUnitId(std::uint64_t bannerId) const { return core_->BannerUnitId(bannerId); }
 
 std::vector<AdRequestRecord> SimulatedAdService::Requests() const { return core_->Requests(); }
 void SimulatedAdService::ClearRequests() { core_->ClearRequests(); }

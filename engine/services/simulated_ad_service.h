@@ -39,7 +39,7 @@ struct ShownAd {
     AdFormat format = AdFormat::Interstitial;
     std::string unitId;
     double secondsWatched = 0;
-    double rewardSeconds = -1;   // watch time that earns the reward; < 0 for formats without one
+    double rewardSeconds = -1;  // watch time that earns the reward; < 0 for formats without one
     bool rewardGranted = false;
 };
 
@@ -75,8 +75,8 @@ public:
     RewardedAdPtr CreateRewarded(std::string unitId) override;
     AdLoadTicket LoadRewardedInterstitial(std::string unitId, const AdRequest& request,
                                           RewardedInterstitialLoadCallback onLoaded) override;
-    AdLoadTicket LoadAppOpen(std::string unitId, const AdRequest& request,
-                             AdOrientation orientation, AppOpenLoadCallback onLoaded) override;
+    AdLoadTicket LoadAppOpen(std::string unitId, const AdRequest& request, AdOrientation orientation,
+                             AppOpenLoadCallback onLoaded) override;
     void CancelLoad(AdLoadTicket ticket) override;
 
     //---- Configuration
@@ -108,7 +108,7 @@ public:
     bool GetShownAd(ShownAd& out) const;  // per-frame form: false when nothing is on show
     std::vector<VisibleBanner> VisibleBanners() const;
     void GetVisibleBanners(std::vector<VisibleBanner>& out) const;  // per-frame form, by creation
-    std::string BannerUnitId(std::uint64_t bannerId) const;          // empty when unknown
+    std::string BannerUnitId(std::uint64_t bannerId) const;         // empty when unknown
 
     //---- Requests sent, oldest first
     std::vector<AdRequestRecord> Requests() const;

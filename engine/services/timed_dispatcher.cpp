@@ -53,15 +53,12 @@ struct TimedDispatcher::State {
         if (virtualClock && running && OnWorker()) return runningDue;
         return ClockNow();
     }
-    bool IdleNow() const {
-        return !running && (queue.empty() || queue.begin()->first.first > ClockNow());
-    }
+    bool IdleNow() const { return !running && (queue.empty() || queue.begin()->first.first > ClockNow()); }
     // Moves every pending task by `shift` seconds.
     void Shift(double shift) {
         if (shift == 0 || queue.empty()) return;
         std::map<Key, Entry> moved;
-        for (auto& [key, entry] : queue)
-            moved.emplace(Key{key.first + shift, key.second}, std::move(entry));
+        for (auto& [key, entry] : queue) moved.emplace(Key{key.first + shift, key.second}, std::move(entry));
         queue.swap(moved);
     }
 };
@@ -92,8 +89,7 @@ void TimedDispatcher::Run(std::shared_ptr<State> s) {
             if (s->virtualClock) {
                 s->wake.wait(lock);
             } else {
-                auto at = s->origin + std::chrono::duration_cast<Steady::duration>(
-                                          Seconds(due - s->realOffset));
+                auto at = s->origin + std::chrono::duration_cast<Steady::duration>(Seconds(due - s->realOffset));
                 s->wake.wait_until(lock, at);
             }
             continue;

@@ -6,17 +6,17 @@
 namespace tabby {
 
 struct Clock {
-    double time = 0;                 // game seconds since start
-    double deltaTime = 0;            // game seconds of this frame
-    double unscaledTime = 0;         // real seconds of all frames (clamped deltas)
-    double unscaledDeltaTime = 0;    // real seconds of this frame, clamped to maximumDeltaTime
-    double realtimeSinceStartup = 0; // real seconds since start-up
-    double fixedTime = 0;            // game time of the last fixed step
-    double fixedDeltaTime = 0.02;    // the fixed step
+    double time = 0;                  // game seconds since start
+    double deltaTime = 0;             // game seconds of this frame
+    double unscaledTime = 0;          // real seconds of all frames (clamped deltas)
+    double unscaledDeltaTime = 0;     // real seconds of this frame, clamped to maximumDeltaTime
+    double realtimeSinceStartup = 0;  // real seconds since start-up
+    double fixedTime = 0;             // game time of the last fixed step
+    double fixedDeltaTime = 0.02;     // the fixed step
     double fixedAccumulator = 0;
     double timeScale = 1;
     double maximumDeltaTime = 1.0 / 3.0;
-    double levelLoadTime = 0;        // game time when the active scene was loaded singly
+    double levelLoadTime = 0;  // game time when the active scene was loaded singly
     int64_t frameCount = 0;
     bool inFixedStep = false;
 };

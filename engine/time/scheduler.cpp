@@ -28,8 +28,7 @@ void Wait::await_suspend(Routine::Handle h) {
     rec->pred = until;
 }
 
-RoutineScheduler::RoutineScheduler(const Clock& clock)
-    : clock_(clock), nextGameDue_(kNever), nextRealDue_(kNever) {}
+RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock), nextGameDue_(kNever), nextRealDue_(kNever) {}
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
@@ -45,8 +44,10 @@ void RoutineScheduler::ClearWait(RoutineRecord* r) {
 }
 
 void RoutineScheduler::FoldDue(const RoutineRecord* r) {
-    if (r->kind == WaitKind::GameSeconds) nextGameDue_ = std::min(nextGameDue_, r->until);
-    else if (r->kind == WaitKind::RealSeconds) nextRealDue_ = std::min(nextRealDue_, r->until);
+    if (r->kind == WaitKind::GameSeconds)
+        nextGameDue_ = std::min(nextGameDue_, r->until);
+    else if (r->kind == WaitKind::RealSeconds)
+        nextRealDue_ = std::min(nextRealDue_, r->until);
 }
 
 bool RoutineScheduler::AnyDueThisFrame() const {
@@ -166,15 +167,26 @@ void RoutineScheduler::ResumeFrame() {
         bool due = false;
         if (r->requestFrame < frame) {
             switch (r->kind) {
-                case WaitKind::NextFrame: due = true; break;
-                case WaitKind::GameSeconds: due = clock_.time + kTimeEpsilon >= r->until; break;
-                case WaitKind::RealSeconds: due = clock_.realtimeSinceStartup + kTimeEpsilon >= r->until; break;
-                case WaitKind::Until: due = !r->pred || r->pred(); break;
-                default: break;
+                case WaitKind::NextFrame:
+                    due = true;
+                    break;
+                case WaitKind::GameSeconds:
+                    due = clock_.time + kTimeEpsilon >= r->until;
+                    break;
+                case WaitKind::RealSeconds:
+                    due = clock_.realtimeSinceStartup + kTimeEpsilon >= r->until;
+                    break;
+                case WaitKind::Until:
+                    due = !r->pred || r->pred();
+                    break;
+                default:
+                    break;
             }
         }
-        if (due) Resume(r);
-        else FoldDue(r);
+        if (due)
+            Resume(r);
+        else
+            FoldDue(r);
     }
     if (outer) {
         resuming_ = false;

@@ -19,12 +19,12 @@ struct Clock;
 struct RoutineRecord {
     uint64_t id = 0;
     Routine::Handle top;
-    Routine::Handle leaf;       // the innermost routine now waiting
+    Routine::Handle leaf;  // the innermost routine now waiting
     Behaviour* owner = nullptr;
     GameObject* ownerObject = nullptr;
     WaitKind kind = WaitKind::None;
-    double until = 0;           // game or real time the wait ends
-    int64_t requestFrame = 0;   // frame in which the wait began
+    double until = 0;          // game or real time the wait ends
+    int64_t requestFrame = 0;  // frame in which the wait began
     std::function<bool()> pred;
     bool running = false;
     bool stopRequested = false;
@@ -45,7 +45,7 @@ public:
     size_t count() const;
 
     // Frame phases.
-    void ResumeFrame();       // next-frame, game-seconds, real-seconds and until waits
+    void ResumeFrame();  // next-frame, game-seconds, real-seconds and until waits
     void ResumeEndOfFrame();
     void ResumeFixedStep();
 
@@ -55,8 +55,8 @@ private:
     void Resume(RoutineRecord* r);
     void Destroy(RoutineRecord* r);
     void Compact();
-    void NoteWait(RoutineRecord* r);    // r now waits: count it, note when it is due
-    void ClearWait(RoutineRecord* r);   // r no longer waits
+    void NoteWait(RoutineRecord* r);   // r now waits: count it, note when it is due
+    void ClearWait(RoutineRecord* r);  // r no longer waits
     void FoldDue(const RoutineRecord* r);
     bool AnyDueThisFrame() const;
     const Clock& clock_;
@@ -77,8 +77,8 @@ class DelayedCalls {
 public:
     explicit DelayedCalls(const Clock& clock) : clock_(clock) {}
     // Calls fn after `seconds` unless `guard` (if given) is gone; returns an id for Cancel.
-    uint64_t Add(double seconds, std::function<void()> fn, TimeBase base = TimeBase::Game,
-                 Ref<Object> guard = {}, const void* owner = nullptr);
+    uint64_t Add(double seconds, std::function<void()> fn, TimeBase base = TimeBase::Game, Ref<Object> guard = {},
+                 const void* owner = nullptr);
     void Cancel(uint64_t id);
     void CancelOwner(const void* owner);  // every call added with this owner
     bool Pending(uint64_t id) const;

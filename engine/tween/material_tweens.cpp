@@ -19,7 +19,9 @@ const TweenTargetOps kColor{
         Color c = M(s)->GetColor(x.property);
         out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
     },
-    [](TweenSlot& s, TweenExtra& x, const float v[4]) { M(s)->SetColor(x.property, {v[0], v[1], v[2], v[3]}); },
+    [](TweenSlot& s, TweenExtra& x, const float v[4]) {
+        M(s)->SetColor(x.property, {v[0], v[1], v[2], v[3]});
+    },
 };
 
 Tween Make(const char* caller, const TweenTargetOps* ops, Material* m, const std::string& property, const float v[4],

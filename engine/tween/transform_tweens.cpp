@@ -79,9 +79,15 @@ void WriteRot(TweenSlot& s, TweenExtra&, const float v[4]) {
     Quat e = QuatFromEuler({v[0], v[1], v[2]});
     Quat start(s.aux[0], s.aux[1], s.aux[2], s.aux[3]);
     switch (s.rotateMode) {
-        case RotateMode::WorldAxisAdd: SetRot<Local>(s, glm::normalize(e * start)); break;
-        case RotateMode::LocalAxisAdd: SetRot<Local>(s, glm::normalize(start * e)); break;
-        default: SetRot<Local>(s, e); break;
+        case RotateMode::WorldAxisAdd:
+            SetRot<Local>(s, glm::normalize(e * start));
+            break;
+        case RotateMode::LocalAxisAdd:
+            SetRot<Local>(s, glm::normalize(start * e));
+            break;
+        default:
+            SetRot<Local>(s, e);
+            break;
     }
 }
 const TweenTargetOps kRotation{ReadRot<false>, WriteRot<false>, PrepareRot, nullptr};
@@ -123,7 +129,9 @@ Tween TweenLocalMoveZ(Transform* t, float to, float d) {
     return Make("TweenLocalMoveZ", &kLocalPosition, t, {0, 0, to}, d, 4);
 }
 
-Tween TweenRotate(Transform* t, Vec3 e, float d, RotateMode m) { return MakeRot("TweenRotate", &kRotation, t, e, d, m); }
+Tween TweenRotate(Transform* t, Vec3 e, float d, RotateMode m) {
+    return MakeRot("TweenRotate", &kRotation, t, e, d, m);
+}
 Tween TweenLocalRotate(Transform* t, Vec3 e, float d, RotateMode m) {
     return MakeRot("TweenLocalRotate", &kLocalRotation, t, e, d, m);
 }

@@ -57,10 +57,10 @@ public:
     Tween& SetTarget(Object* target);
 
     //--- Callbacks.
-    Tween& OnStart(std::function<void()> fn);        // once, when the delay is over
-    Tween& OnUpdate(std::function<void()> fn);       // after every step that moved it
-    Tween& OnStepComplete(std::function<void()> fn); // at the end of each loop
-    Tween& OnComplete(std::function<void()> fn);     // at the end of the last loop
+    Tween& OnStart(std::function<void()> fn);         // once, when the delay is over
+    Tween& OnUpdate(std::function<void()> fn);        // after every step that moved it
+    Tween& OnStepComplete(std::function<void()> fn);  // at the end of each loop
+    Tween& OnComplete(std::function<void()> fn);      // at the end of the last loop
 
     //--- Control.
     void Pause();
@@ -72,10 +72,10 @@ public:
     void Complete();
 
     //--- State.
-    float Duration() const;      // one loop, seconds (a sequence: once laid out)
-    float Elapsed() const;       // seconds played since the delay ended, over all loops
+    float Duration() const;  // one loop, seconds (a sequence: once laid out)
+    float Elapsed() const;   // seconds played since the delay ended, over all loops
     int CompletedLoops() const;
-    int Loops() const;           // as set (-1 forever)
+    int Loops() const;  // as set (-1 forever)
 
     bool operator==(const Tween& o) const = default;
 

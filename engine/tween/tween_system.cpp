@@ -174,8 +174,7 @@ bool TweenSystem::Alive(uint32_t index, uint32_t generation) const {
     return slots_[index].alive && slots_[index].generation == generation;
 }
 
-Tween TweenSystem::Make(const TweenTargetOps* ops, Object* target, const void* key, float duration,
-                        const float to[4]) {
+Tween TweenSystem::Make(const TweenTargetOps* ops, Object* target, const void* key, float duration, const float to[4]) {
     uint32_t i = Allocate();
     TweenSlot& s = slots_[i];
     s.ops = ops;

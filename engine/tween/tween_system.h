@@ -46,25 +46,25 @@ constexpr uint32_t kNoTweenSlot = 0xffffffffu;
 struct TweenSlot {
     uint32_t generation = 1;
     bool alive = false;
-    bool started = false;     // delay over, start values read, OnStart called
-    bool sequenced = false;   // driven by a parent sequence
+    bool started = false;    // delay over, start values read, OnStart called
+    bool sequenced = false;  // driven by a parent sequence
     bool paused = false;
     bool realTime = false;
     bool isSequence = false;
-    bool laidOut = false;     // a sequence's timeline is fixed
-    bool rendered = false;    // drawn at least once in its current run
-    bool doneFired = false;   // (in a sequence) OnComplete called since it last left its end
+    bool laidOut = false;      // a sequence's timeline is fixed
+    bool rendered = false;     // drawn at least once in its current run
+    bool doneFired = false;    // (in a sequence) OnComplete called since it last left its end
     bool hasOnUpdate = false;  // mirrors of the cold callbacks, so a frame need not touch them
     bool hasOnStep = false;
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
     RotateMode rotateMode = RotateMode::Fast;
-    uint8_t axisMask = 0xf;   // which value components are written
+    uint8_t axisMask = 0xf;  // which value components are written
     int loops = 1;
     float duration = 0;
     float delay = 0;
     float elapsedDelay = 0;
-    double position = 0;      // seconds played since the delay ended (over all loops)
+    double position = 0;  // seconds played since the delay ended (over all loops)
     int64_t createdFrame = -1;
     float from[4] = {0, 0, 0, 0};
     float to[4] = {0, 0, 0, 0};
@@ -75,7 +75,7 @@ struct TweenSlot {
     Ref<Object> guard;
     bool guarded = false;
     uint32_t parent = kNoTweenSlot;
-    double seqStart = 0;          // placement on the parent's timeline
+    double seqStart = 0;  // placement on the parent's timeline
     const TweenTargetOps* ops = nullptr;
 };
 
@@ -83,10 +83,10 @@ enum class SequenceOp { Append, Join, Insert, Interval, Callback };
 
 struct SequenceEntry {
     SequenceOp op = SequenceOp::Append;
-    float at = 0;               // Insert time, interval length
+    float at = 0;  // Insert time, interval length
     uint32_t child = kNoTweenSlot;
-    std::function<void()> fn;   // a callback entry
-    double start = 0;           // laid-out time on the timeline
+    std::function<void()> fn;  // a callback entry
+    double start = 0;          // laid-out time on the timeline
     bool isCallback = false;
 };
 
@@ -97,7 +97,7 @@ struct TweenExtra {
     std::function<void(float)> setter;
     std::string property;
     std::vector<SequenceEntry> entries;
-    std::vector<Vec3> path;     // shake offsets
+    std::vector<Vec3> path;  // shake offsets
     int vibrato = 10;
     float randomness = 90;
     bool snapping = false;

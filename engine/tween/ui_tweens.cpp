@@ -33,7 +33,9 @@ const TweenTargetOps kAnchor3D{
         Vec3 p = R(s)->anchoredPosition3D();
         out[0] = p.x, out[1] = p.y, out[2] = p.z;
     },
-    [](TweenSlot& s, TweenExtra&, const float v[4]) { R(s)->SetAnchoredPosition3D({v[0], v[1], v[2]}); },
+    [](TweenSlot& s, TweenExtra&, const float v[4]) {
+        R(s)->SetAnchoredPosition3D({v[0], v[1], v[2]});
+    },
 };
 
 const TweenTargetOps kGroupAlpha{

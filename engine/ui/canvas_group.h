@@ -21,8 +21,8 @@ public:
     static bool AllowsRaycasts(const GameObject* go);
     static float AlphaOf(const GameObject* go);
 
-    TABBY_COMPONENT_OF(CanvasGroup, Behaviour, FIELDS(alpha, interactable, blocksRaycasts, ignoreParentGroups)
-                       METHODS(SetAlpha))
+    TABBY_COMPONENT_OF(CanvasGroup, Behaviour,
+                       FIELDS(alpha, interactable, blocksRaycasts, ignoreParentGroups) METHODS(SetAlpha))
 };
 
 }  // namespace tabby

@@ -17,7 +17,7 @@ public:
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
     bool fillClockwise = true;
-    float fillAmount = 1;        // kept in 0..1 (SetFillAmount; direct writes are clamped at the UI pass)
+    float fillAmount = 1;  // kept in 0..1 (SetFillAmount; direct writes are clamped at the UI pass)
     bool preserveAspect = false;
 
     void SetFillAmount(float f) { fillAmount = Clamp01(f); }
@@ -32,8 +32,7 @@ public:
 
     TABBY_COMPONENT_OF(Image, Graphic,
                        FIELDS(sprite, overrideSprite, type, fillMethod, fillOrigin, fillClockwise, fillAmount,
-                              preserveAspect)
-                       METHODS(SetFillAmount, SetNativeSize))
+                              preserveAspect) METHODS(SetFillAmount, SetNativeSize))
 };
 
 // RawImage: a whole texture drawn in an interface rectangle.

@@ -61,8 +61,8 @@ public:
     TABBY_COMPONENT_OF(RectTransform, Component, FIELDS(anchoredPosition, sizeDelta, pivot, anchorMin, anchorMax))
 
 private:
-    Vec2 lastAnchored_{0, 0};   // anchoredPosition as of the last layout
-    Vec3 lastLocal_{0, 0, 0};   // the Transform's local position written by the last layout
+    Vec2 lastAnchored_{0, 0};  // anchoredPosition as of the last layout
+    Vec3 lastLocal_{0, 0, 0};  // the Transform's local position written by the last layout
     bool synced_ = false;
 };
 

@@ -75,8 +75,13 @@ void Slider::updateVisuals() {
     int axis = (direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom) ? 1 : 0;
     if (RectTransform* f = fillRect.get()) {
         Vec2 mn = f->anchorMin, mx = f->anchorMax;
-        if (reverse) { mn[axis] = 1 - t; mx[axis] = 1; }
-        else { mn[axis] = 0; mx[axis] = t; }
+        if (reverse) {
+            mn[axis] = 1 - t;
+            mx[axis] = 1;
+        } else {
+            mn[axis] = 0;
+            mx[axis] = t;
+        }
         f->anchorMin = mn;
         f->anchorMax = mx;
     }

@@ -42,7 +42,7 @@ public:
 
     TABBY_COMPONENT_OF(Slider, Selectable,
                        FIELDS(minValue, maxValue, value, wholeNumbers, direction, fillRect, handleRect, onValueChanged)
-                       METHODS(SetValue, SetNormalizedValue))
+                           METHODS(SetValue, SetNormalizedValue))
 
 private:
     float clampValue(float v) const;

@@ -10,9 +10,9 @@ namespace tabby {
 
 class Sprite : public Asset {
 public:
-    std::string texture;          // name of the Texture asset the pixels come from
-    Rect rect{0, 0, 100, 100};    // pixel rectangle inside the texture
-    Vec2 pivot{0.5f, 0.5f};       // in 0..1 of the rectangle
+    std::string texture;        // name of the Texture asset the pixels come from
+    Rect rect{0, 0, 100, 100};  // pixel rectangle inside the texture
+    Vec2 pivot{0.5f, 0.5f};     // in 0..1 of the rectangle
     float pixelsPerUnit = 100;
 
     // Size in world units when drawn by a SpriteRenderer.

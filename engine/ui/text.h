@@ -7,9 +7,15 @@
 namespace tabby {
 
 enum class TextAnchor {
-    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-    LowerLeft = 6, LowerCenter = 7, LowerRight = 8
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8
 };
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
@@ -25,8 +31,8 @@ public:
 
     void SetText(const std::string& t) { text = t; }
 
-    TABBY_COMPONENT_OF(Text, Graphic, FIELDS(text, fontSize, alignment, fontStyle, font, richText, bestFit)
-                       METHODS(SetText))
+    TABBY_COMPONENT_OF(Text, Graphic,
+                       FIELDS(text, fontSize, alignment, fontStyle, font, richText, bestFit) METHODS(SetText))
 };
 
 }  // namespace tabby

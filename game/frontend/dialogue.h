@@ -20,8 +20,8 @@ struct Dialogue {
     std::vector<std::string> sentences_ind;
     std::vector<std::string> sentences_fil;
 
-    TABBY_STRUCT(Dialogue, FIELDS(CameraTransform, cameraObject, name, sentences, sentences_jap, sentences_ind,
-                                  sentences_fil))
+    TABBY_STRUCT(Dialogue,
+                 FIELDS(CameraTransform, cameraObject, name, sentences, sentences_jap, sentences_ind, sentences_fil))
 };
 
 }  // namespace tabby::game

@@ -19,9 +19,7 @@ void HourlyBonusClock::Publish(Behaviour* clock) {
     published() = Ref<Behaviour>(clock);
 }
 
-HourlyBonusClock* HourlyBonusClock::Current() {
-    return dynamic_cast<HourlyBonusClock*>(published().get());
-}
+HourlyBonusClock* HourlyBonusClock::Current() { return dynamic_cast<HourlyBonusClock*>(published().get()); }
 
 bool HourlyBonusClock::IsBonusDue() {
     HourlyBonusClock* clock = Current();

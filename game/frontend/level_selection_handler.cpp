@@ -44,8 +44,10 @@ void Level_Selection_Handler::levelCheck() {
             SetButtonInteractable(button, true);
         }
         if (Text* t = objective_text_field.get()) {
-            if (size_t(u - 1) < Objectives.size()) t->text = Objectives[size_t(u - 1)];
-            else LogError("Level_Selection_Handler: " + name() + " has no objective for level " + std::to_string(u));
+            if (size_t(u - 1) < Objectives.size())
+                t->text = Objectives[size_t(u - 1)];
+            else
+                LogError("Level_Selection_Handler: " + name() + " has no objective for level " + std::to_string(u));
         }
         // The newest unlocked level is highlighted until every level is open.
         if (u < n)
@@ -60,8 +62,10 @@ void Level_Selection_Handler::PlayLevel(int levelNumber) {
     const bool wasLocked = button && IsLockMarkerShown(button, kLockMarkerChild);
     SoundManager_Script::Click();
     ZelkAdsManager::ShowInterstitialAd();
-    if (Menus_Script_Handler* menu = Menus_Script_Handler::msh.get()) menu->async_load();
-    else LogError("Level_Selection_Handler: no menu controller to load the level");
+    if (Menus_Script_Handler* menu = Menus_Script_Handler::msh.get())
+        menu->async_load();
+    else
+        LogError("Level_Selection_Handler: no menu controller to load the level");
     Prefs::SetInt(PrefKeys::SelectedLevelMode(mode_num), levelNumber);
     const std::string m = std::to_string(mode_num), l = std::to_string(levelNumber);
     CustomAnalytics::logDesignEvent(wasLocked ? "Level_Clicked_mode_" + m + l : "Level_Clicked_mode" + m + "_" + l);

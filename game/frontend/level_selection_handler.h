@@ -59,9 +59,8 @@ public:
 
     TABBY_COMPONENT(Level_Selection_Handler,
                     FIELDS(levels, objective_text_field, Objectives, rewardedVideoOffer, playerPrefUnlockValue,
-                           mode_num, count)
-                    METHODS(level_selection_initaliztion, levelCheck, PlayLevel, right_button, left_button,
-                            showRewardedAd, RewardedVideoComplete))
+                           mode_num, count) METHODS(level_selection_initaliztion, levelCheck, PlayLevel, right_button,
+                                                    left_button, showRewardedAd, RewardedVideoComplete))
 
 private:
     int playerPrefUnlockValue = 0;  // the unlock value as last applied

@@ -110,8 +110,10 @@ void Menus_Script_Handler::Start() {
 
 void Menus_Script_Handler::Update() {
     if (Input::GetKeyDown(KeyCode::Escape)) {
-        if (onLevelPage()) backButton_levelselection();
-        else SetActive(exit_dialogue, true);
+        if (onLevelPage())
+            backButton_levelselection();
+        else
+            SetActive(exit_dialogue, true);
     }
     static const std::string kRotation = "_Rotation";
     if (Material* sky = RenderSettings::skybox()) sky->SetFloat(kRotation, kSkyDegreesPerSecond * float(Time::timeD()));
@@ -154,28 +156,40 @@ void Menus_Script_Handler::playButton() {
 
 GameObject* Menus_Script_Handler::levelPage(int mode) const {
     switch (mode) {
-        case 1: return level_selection_Mode1.get();
-        case 2: return level_selection_Mode2.get();
-        case 3: return level_selection_Mode3.get();
-        default: return nullptr;
+        case 1:
+            return level_selection_Mode1.get();
+        case 2:
+            return level_selection_Mode2.get();
+        case 3:
+            return level_selection_Mode3.get();
+        default:
+            return nullptr;
     }
 }
 
 bool* Menus_Script_Handler::levelPageFlag(int mode) {
     switch (mode) {
-        case 1: return &inLevelSelection_mode1;
-        case 2: return &inLevelSelection_mode2;
-        case 3: return &inLevelSelection_mode3;
-        default: return nullptr;
+        case 1:
+            return &inLevelSelection_mode1;
+        case 2:
+            return &inLevelSelection_mode2;
+        case 3:
+            return &inLevelSelection_mode3;
+        default:
+            return nullptr;
     }
 }
 
 bool Menus_Script_Handler::inLevelSelection(int mode) const {
     switch (mode) {
-        case 1: return inLevelSelection_mode1;
-        case 2: return inLevelSelection_mode2;
-        case 3: return inLevelSelection_mode3;
-        default: return false;
+        case 1:
+            return inLevelSelection_mode1;
+        case 2:
+            return inLevelSelection_mode2;
+        case 3:
+            return inLevelSelection_mode3;
+        default:
+            return false;
     }
 }
 

@@ -40,8 +40,8 @@ public:
     static constexpr double kCoverSecondWait = 3;    // then the cover lifts (4 s in all)
     static constexpr double kGameplayCoverWait = 4;  // cover before the gameplay scene loads
     static constexpr int kGameplayScene = 1;
-    static constexpr int kMode2UnlockLevel = 7;      // "unlockLevel_mode1" that opens mode 2
-    static constexpr int kMode3UnlockLevel = 6;      // "unlockLevel_mode2" that opens mode 3
+    static constexpr int kMode2UnlockLevel = 7;  // "unlockLevel_mode1" that opens mode 2
+    static constexpr int kMode3UnlockLevel = 6;  // "unlockLevel_mode2" that opens mode 3
     static constexpr float kSkyDegreesPerSecond = 2;
 
     //---- Screens
@@ -124,21 +124,19 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    TABBY_COMPONENT(Menus_Script_Handler,
-                    FIELDS(main_menu_screen, main_menu_3d, exit_dialogue, loadingScreenObject, forward_page_anim,
-                           reverse_page_anim, Character_Selection_Screen, character_selection_3d, settings_Dialoug,
-                           volumeSilder_ref, musicSilder_ref, Mode_Selections, mode_button1, mode_button2,
-                           mode_button3, inLevelSelection_mode1, inLevelSelection_mode2, inLevelSelection_mode3,
-                           level_selection_Mode1, level_selection_Mode2, level_selection_Mode3, hourlyBonusDialog,
-                           openChestDialog, chestParticles, chectOpenSound, hourlyBonusImageComponent,
-                           hourlyBonusAvailable, hourlyBonusUnAvailable, hourlyBonusTimer, canvas1, canvas2,
-                           rateUsAddress, crossPromoAddress, iconAddress, moreAppsAddress, privacyAddress,
-                           facebookAddress)
-                    METHODS(playButton, Select_Mode, Select_Dog, backButton_Dogselection, backbutton_Modeselection,
-                            backButton_levelselection, forward_anim, forward_anim1, reverse_anim, right_clicked,
-                            left_clicked, settingsDialoug, changeQuality_Settings, app_exit, button_sound,
-                            GiveHourlyBonus, async_load, rateUSButton, cp, iconButton, moreAppsButton,
-                            privacyButton_Click, Facebook))
+    TABBY_COMPONENT(
+        Menus_Script_Handler,
+        FIELDS(main_menu_screen, main_menu_3d, exit_dialogue, loadingScreenObject, forward_page_anim, reverse_page_anim,
+               Character_Selection_Screen, character_selection_3d, settings_Dialoug, volumeSilder_ref, musicSilder_ref,
+               Mode_Selections, mode_button1, mode_button2, mode_button3, inLevelSelection_mode1,
+               inLevelSelection_mode2, inLevelSelection_mode3, level_selection_Mode1, level_selection_Mode2,
+               level_selection_Mode3, hourlyBonusDialog, openChestDialog, chestParticles, chectOpenSound,
+               hourlyBonusImageComponent, hourlyBonusAvailable, hourlyBonusUnAvailable, hourlyBonusTimer, canvas1,
+               canvas2, rateUsAddress, crossPromoAddress, iconAddress, moreAppsAddress, privacyAddress, facebookAddress)
+            METHODS(playButton, Select_Mode, Select_Dog, backButton_Dogselection, backbutton_Modeselection,
+                    backButton_levelselection, forward_anim, forward_anim1, reverse_anim, right_clicked, left_clicked,
+                    settingsDialoug, changeQuality_Settings, app_exit, button_sound, GiveHourlyBonus, async_load,
+                    rateUSButton, cp, iconButton, moreAppsButton, privacyButton_Click, Facebook))
 
 private:
     void showCover(bool on);

@@ -12,8 +12,10 @@
 namespace tabby::game {
 
 void SoundManager_Script::Awake() {
-    if (!_instance) _instance = Ref<SoundManager_Script>(this);
-    else if (_instance.get() != this) Destroy(gameObject());
+    if (!_instance)
+        _instance = Ref<SoundManager_Script>(this);
+    else if (_instance.get() != this)
+        Destroy(gameObject());
     DontDestroyOnLoad(gameObject());
 }
 

@@ -97,10 +97,10 @@ public:
     TABBY_COMPONENT(SoundManager_Script,
                     FIELDS(volumeSilder, musicSilder, mmSound, gpSound, buttonClick, levelFail, levelComplete,
                            blastsound, slidingsound, deathsound, cashCollectSound, whoosh, doorSound, rainSound)
-                    METHODS(changeVolume, changeMusic_Vol, set_AudioListinerVolume, set_AudioListinerMusic,
-                            playMusic_Sound, gp_Sound_Stop, gp_Sound_Resume, buttonClickSound, BladtSoundEffect,
-                            DeathSoundEffect, slidingClickSound, cashAddupSound, WhooshSound,
-                            levelFail_Or_CompleteSound, Stop_levelFail_Or_CompleteSound, playRainMusic_Sound))
+                        METHODS(changeVolume, changeMusic_Vol, set_AudioListinerVolume, set_AudioListinerMusic,
+                                playMusic_Sound, gp_Sound_Stop, gp_Sound_Resume, buttonClickSound, BladtSoundEffect,
+                                DeathSoundEffect, slidingClickSound, cashAddupSound, WhooshSound,
+                                levelFail_Or_CompleteSound, Stop_levelFail_Or_CompleteSound, playRainMusic_Sound))
 
 private:
     void playEffect(const Ref<AudioClip>& clip);

@@ -39,7 +39,11 @@ void coins_handler::Coins_anim() {
 
 void coins_handler::Watch_video_to_get_coins() {
     Ref<coins_handler> self(this);
-    ZelkAdsManager::ShowRewardedAd([self] { if (self) self->RewardedVideoComplete(); }, nullptr);
+    ZelkAdsManager::ShowRewardedAd(
+        [self] {
+            if (self) self->RewardedVideoComplete();
+        },
+        nullptr);
 }
 
 void coins_handler::Watch_video_to_get_2xcoins() {

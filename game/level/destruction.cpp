@@ -14,7 +14,11 @@ namespace tabby::game {
 void destruction::OnEnable() {
     if (AutoDestroy) {
         Ref<destruction> self(this);
-        Invoke([self] { if (self) self->Crushing(); }, AutoDestTime);
+        Invoke(
+            [self] {
+                if (self) self->Crushing();
+            },
+            AutoDestTime);
     }
     if (auto* sound = GetComponent<AudioSource>()) sound->pitch = Random::Range(0.7f, 1.1f);
     for (auto& o : HidingObjs)
@@ -61,7 +65,11 @@ void destruction::Crushing() {
     }
     if (DestroyAftertime) {
         Ref<destruction> self(this);
-        Invoke([self] { if (self) self->DestructObject(); }, time);
+        Invoke(
+            [self] {
+                if (self) self->DestructObject();
+            },
+            time);
     }
 }
 

@@ -13,9 +13,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/time/clock.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/value_tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/coin_math.h"
 #include "game/core/game_constants.h"
 #include "game/core/pref_keys.h"
@@ -59,9 +59,7 @@ float FarClipForMemory(int mb) {
 }
 
 void ShowSmartBannerTop() { ZelkAdsManager::ShowBannerAd(AdSize::FullWidthBanner(), AdAnchor::Top); }
-void ShowRectBannerBottomRight() {
-    ZelkAdsManager::ShowRectBanner(AdSize::MediumRectangle(), AdAnchor::BottomRight);
-}
+void ShowRectBannerBottomRight() { ZelkAdsManager::ShowRectBanner(AdSize::MediumRectangle(), AdAnchor::BottomRight); }
 
 }  // namespace
 
@@ -358,9 +356,7 @@ void Gameplay_Script_Handler::showAds() {
     ShowRectBannerBottomRight();
 }
 
-void Gameplay_Script_Handler::onRewardGranted() {
-    DoubleWallet();
-}
+void Gameplay_Script_Handler::onRewardGranted() { DoubleWallet(); }
 
 void Gameplay_Script_Handler::onRewardAdDismissedBeforeGrant() {}
 
@@ -377,13 +373,21 @@ void Gameplay_Script_Handler::DoubleWallet() {
 void Gameplay_Script_Handler::showRewardedAd() {
     isCoins = true;
     Ref<Gameplay_Script_Handler> self(this);
-    ZelkAdsManager::ShowRewardedAd([self] { if (self) self->RewardedVideoComplete(); }, [] {});
+    ZelkAdsManager::ShowRewardedAd(
+        [self] {
+            if (self) self->RewardedVideoComplete();
+        },
+        [] {});
 }
 
 void Gameplay_Script_Handler::showRewardedAdforSkipLevel() {
     isSkipLevel = true;
     Ref<Gameplay_Script_Handler> self(this);
-    ZelkAdsManager::ShowRewardedAd([self] { if (self) self->RewardedVideoComplete(); }, [] {});
+    ZelkAdsManager::ShowRewardedAd(
+        [self] {
+            if (self) self->RewardedVideoComplete();
+        },
+        [] {});
 }
 
 void Gameplay_Script_Handler::RewardedVideoComplete() {

@@ -103,9 +103,9 @@ public:
     int EditorLevelID = 0;
     int EditorCatID = 0;
     std::vector<Ref<GameObject>> cameraSpaceCanvases;
-    Ref<GameObject> sprayingWater, levelTasks, timerBg, level_complete_trigger, Rewarded_button,
-        unlockalternatehome, unlockalternatenext, option, Mode_Congrats_panel, tutorial, mission_comlete,
-        training_mode, park_mode, home_destruction_fun;
+    Ref<GameObject> sprayingWater, levelTasks, timerBg, level_complete_trigger, Rewarded_button, unlockalternatehome,
+        unlockalternatenext, option, Mode_Congrats_panel, tutorial, mission_comlete, training_mode, park_mode,
+        home_destruction_fun;
     int options_count = 0;
 
     //---- Level results (called by level content)
@@ -159,31 +159,27 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    TABBY_COMPONENT(Gameplay_Script_Handler,
-                    FIELDS(gameState, taskclone, CurrentModeID, CurrentLevelID, UnlockedLevels, EditorModeID,
-                           overlayCanvases, objective_dailoug, secObjective_dailoug, gameplay_buttons,
-                           loadingScreenObject, pause_dailoug, level_fail, level_complete,
-                           rewarded_interstitial_dialoug, totalLevels_mode, Modes, level_complete_or_fail_event,
-                           displayAdsOnce, level_complete_test, level_fail_test, fadeToBlack, thirdPersonControl,
-                           thirdPersonPlayerCam, thirdPersonPlayer, Tasks_Panel, Skip_canvas, Coins_Failed_text,
-                           Coin_Paused_text, selectedDog, Health_Bar, Total_Coins, Level_Coins, Total_Coins_obj,
-                           Levels_Coins_Obj, Objective_Obj, Canvas, Canvas_CF, Revive_panel, Slogans,
-                           Slogan_panel, Hurt_panel, Hurt_Slogan, Total_count_collisons,
-                           Main_Total_count_collisons, Total_count_Object, Hit_count_Object, game_canvas,
-                           cf2_canvas, complete_canvas, skip_cutScene_button, isCoins, isSkipLevel,
-                           nothank_bool, timer_text, taskObjects, Total_coins_Gp, farClipPlane,
-                           Total_point_dummy, ran, coinstemp1, coinstemp),
-                    FIELDS(rateUsURL, isDebug, EditorLevelID, EditorCatID, cameraSpaceCanvases, sprayingWater,
-                           levelTasks, timerBg, level_complete_trigger, Rewarded_button, unlockalternatehome,
-                           unlockalternatenext, option, options_count, Mode_Congrats_panel, tutorial,
-                           mission_comlete, training_mode, park_mode, home_destruction_fun),
-                    METHODS(level_complete_dailoug, level_fail_dailoug, showAds, hide_all_game_play_buttons,
-                            show_all_game_play_buttons, Show_Slogn, Show_Hurt_Slogan, Player_Spawn,
-                            enableLevelCompleteTrigger, FadeScreen, loadNextLevel, objective_text,
-                            initializeObjective_Text, Ok_dailoug_pressed, Ok_dailoug_pressedSec, pause_game_play,
-                            resume_game_play, restart_game_play, home, next_button_pressed, nothanks,
-                            not_now_rate, rateUSButton, showRewardedAd, showRewardedAdforSkipLevel, Skip_button,
-                            RewardedVideoComplete, skip_level, onRewardGranted, onRewardAdDismissedBeforeGrant))
+    TABBY_COMPONENT(
+        Gameplay_Script_Handler,
+        FIELDS(gameState, taskclone, CurrentModeID, CurrentLevelID, UnlockedLevels, EditorModeID, overlayCanvases,
+               objective_dailoug, secObjective_dailoug, gameplay_buttons, loadingScreenObject, pause_dailoug,
+               level_fail, level_complete, rewarded_interstitial_dialoug, totalLevels_mode, Modes,
+               level_complete_or_fail_event, displayAdsOnce, level_complete_test, level_fail_test, fadeToBlack,
+               thirdPersonControl, thirdPersonPlayerCam, thirdPersonPlayer, Tasks_Panel, Skip_canvas, Coins_Failed_text,
+               Coin_Paused_text, selectedDog, Health_Bar, Total_Coins, Level_Coins, Total_Coins_obj, Levels_Coins_Obj,
+               Objective_Obj, Canvas, Canvas_CF, Revive_panel, Slogans, Slogan_panel, Hurt_panel, Hurt_Slogan,
+               Total_count_collisons, Main_Total_count_collisons, Total_count_Object, Hit_count_Object, game_canvas,
+               cf2_canvas, complete_canvas, skip_cutScene_button, isCoins, isSkipLevel, nothank_bool, timer_text,
+               taskObjects, Total_coins_Gp, farClipPlane, Total_point_dummy, ran, coinstemp1, coinstemp),
+        FIELDS(rateUsURL, isDebug, EditorLevelID, EditorCatID, cameraSpaceCanvases, sprayingWater, levelTasks, timerBg,
+               level_complete_trigger, Rewarded_button, unlockalternatehome, unlockalternatenext, option, options_count,
+               Mode_Congrats_panel, tutorial, mission_comlete, training_mode, park_mode, home_destruction_fun),
+        METHODS(level_complete_dailoug, level_fail_dailoug, showAds, hide_all_game_play_buttons,
+                show_all_game_play_buttons, Show_Slogn, Show_Hurt_Slogan, Player_Spawn, enableLevelCompleteTrigger,
+                FadeScreen, loadNextLevel, objective_text, initializeObjective_Text, Ok_dailoug_pressed,
+                Ok_dailoug_pressedSec, pause_game_play, resume_game_play, restart_game_play, home, next_button_pressed,
+                nothanks, not_now_rate, rateUSButton, showRewardedAd, showRewardedAdforSkipLevel, Skip_button,
+                RewardedVideoComplete, skip_level, onRewardGranted, onRewardAdDismissedBeforeGrant))
 
 private:
     Routine loadScreenDisplay();

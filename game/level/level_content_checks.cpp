@@ -6,7 +6,8 @@
 namespace tabby::game {
 namespace {
 
-const ContentCheckRegistration controllerCheck("Gameplay_Script_Handler", [](const Component&, ContentCheckContext& ctx) {
+const ContentCheckRegistration controllerCheck("Gameplay_Script_Handler", [](const Component&,
+                                                                             ContentCheckContext& ctx) {
     ctx.RequireRefs({"objective_dailoug", "loadingScreenObject", "overlayCanvases", "level_complete", "level_fail",
                      "rewarded_interstitial_dialoug", "timer_text"});
     const int mode = ctx.IntField("EditorModeID");

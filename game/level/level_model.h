@@ -69,11 +69,11 @@ public:
     void Start() override;
 
     TABBY_COMPONENT(level_model,
-                    FIELDS(lan, Main_objective_text, Secondary_Objective_texts, objects_to_on, objects_to_off, character,
-                           character_cam, character_controls, player_to_off, mesh_num_mom, hair_num_mom,
+                    FIELDS(lan, Main_objective_text, Secondary_Objective_texts, objects_to_on, objects_to_off,
+                           character, character_cam, character_controls, player_to_off, mesh_num_mom, hair_num_mom,
                            mesh_num_dad, taskno, door_track, scene_list, cutscene, cutScene_duration,
-                           Player_spawn_position, level2, level1, isSkip, destination, door_open, require_key,
-                           isRCC, isTimer, TimerVal, fail_wait, fail_CutScene),
+                           Player_spawn_position, level2, level1, isSkip, destination, door_open, require_key, isRCC,
+                           isTimer, TimerVal, fail_wait, fail_CutScene),
                     METHODS(skip_cutscene, ShowTask, switch_env, RaiseOnLockClick))
 
 private:

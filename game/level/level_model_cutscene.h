@@ -35,8 +35,8 @@ public:
     void OnEnable() override;
 
     TABBY_COMPONENT(Level_Model,
-                    FIELDS(secObjective_mode4, isCutscene, Cutscene_delay, Cutscene, Thirdperson_controls,
-                           Timer_script, Cat_camera, Camera_rigidbody, secObjID),
+                    FIELDS(secObjective_mode4, isCutscene, Cutscene_delay, Cutscene, Thirdperson_controls, Timer_script,
+                           Cat_camera, Camera_rigidbody, secObjID),
                     METHODS(Start_Level, Enable_countlevel, Spawn_Player))
 
 private:

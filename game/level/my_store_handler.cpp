@@ -48,9 +48,7 @@ bool MyStoreHandler::returnCheckTotalCoinsForProduct(int productNumber) const {
 
 bool MyStoreHandler::buyProduct(int productNumber) const { return returnCheckTotalCoinsForProduct(productNumber); }
 
-int MyStoreHandler::returnCostOfProduct(int productNumber) const {
-    return At(costOfProduct, productNumber, "product");
-}
+int MyStoreHandler::returnCostOfProduct(int productNumber) const { return At(costOfProduct, productNumber, "product"); }
 
 void MyStoreHandler::RewardedVideoComplete() {
     if (inMyStoreRewardedAds) setTotalCoins(SaturatingAdd(getTotalCoins(), videoReward));

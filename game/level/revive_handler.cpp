@@ -16,7 +16,11 @@ void HideRevivePanel() {
 
 void Revive_Handler::Show_Rewarded_ad() {
     Ref<Revive_Handler> self(this);
-    ZelkAdsManager::ShowRewardedAd([self] { if (self) self->Revive_Now(); }, [] {});
+    ZelkAdsManager::ShowRewardedAd(
+        [self] {
+            if (self) self->Revive_Now();
+        },
+        [] {});
 }
 
 void Revive_Handler::Revive_Now() {

@@ -14,8 +14,7 @@ public:
     void RewardedInterstatialComplete() {}
 
     TABBY_COMPONENT(Revive_Handler, FIELDS(),
-                    METHODS(Show_Rewarded_ad, Revive_Now, RewardedVideoComplete, Not_now,
-                            RewardedInterstatialComplete))
+                    METHODS(Show_Rewarded_ad, Revive_Now, RewardedVideoComplete, Not_now, RewardedInterstatialComplete))
 };
 
 }  // namespace tabby::game

@@ -18,7 +18,7 @@ struct Task_Model {
     int Target = 1;       // hits that complete the task
     int currentTask = 0;  // hits so far
     std::string objectiveText;
-    Ref<Objective> objective;  // the row showing this task, set when the list is built
+    Ref<Objective> objective;    // the row showing this task, set when the list is built
     Ref<GameObject> TaskObject;  // activated when the level starts (the objects to break)
 
     // One hit: counts unless complete; the hit that reaches Target completes the task and

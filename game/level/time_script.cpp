@@ -9,8 +9,7 @@ void CountdownTick::ShowPlain(float timerVal, const Ref<Text>& text) {
     if (text) text->text = FormatPlainNumber(timerVal);
 }
 
-void CountdownTick::Run(float& timerVal, float& minutes, float& seconds, bool mm_ss, bool stop,
-                        const Ref<Text>& text) {
+void CountdownTick::Run(float& timerVal, float& minutes, float& seconds, bool mm_ss, bool stop, const Ref<Text>& text) {
     if (!stop) timerVal -= 1;
     if (mm_ss) {
         SplitMinutesSeconds(timerVal, minutes, seconds);

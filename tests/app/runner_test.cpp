@@ -134,8 +134,9 @@ expect Counter.count 0
 }
 
 TEST(Playthrough, InactiveButtonPressFails) {
-    RunResult r = Play("scene 0\ncall Counter.ShowPanel false\nset Counter#1.panel \"Canvas/Play\"\n"
-                 "expect Counter#1.panel active\ncall Counter.Add 0\n");
+    RunResult r = Play(
+        "scene 0\ncall Counter.ShowPanel false\nset Counter#1.panel \"Canvas/Play\"\n"
+        "expect Counter#1.panel active\ncall Counter.Add 0\n");
     EXPECT_EQ(r.status, 0) << r.out;
     RunResult r2 = Play("scene 0\nexpect Counter.menu active\n");
     EXPECT_EQ(r2.status, 0) << r2.out;
@@ -171,11 +172,11 @@ TEST(ContentCheck, ReportsEveryErrorWithFileAndPlace) {
     std::ostringstream out;
     EXPECT_EQ(RunContentCheck(kBroken, out), 1);
     const std::string s = out.str();
-    for (const char* want : {"menu.json: Logic Counter.count: expected a number, found string",
-                             "menu.json: Logic Counter.panel: dangling reference 'Nowhere/Panel'",
-                             "menu.json: Logic Counter: unknown field speed of Counter",
-                             "menu.json: Logic NoSuchComponent: unknown component type NoSuchComponent",
-                             "missing.json: file not found"})
+    for (const char* want :
+         {"menu.json: Logic Counter.count: expected a number, found string",
+          "menu.json: Logic Counter.panel: dangling reference 'Nowhere/Panel'",
+          "menu.json: Logic Counter: unknown field speed of Counter",
+          "menu.json: Logic NoSuchComponent: unknown component type NoSuchComponent", "missing.json: file not found"})
         EXPECT_NE(s.find(want), std::string::npos) << want << "\n" << s;
     std::ostringstream ok;
     EXPECT_EQ(RunContentCheck(kBasic, ok), 0) << ok.str();

@@ -1,5 +1,6 @@
-// Fuzz target: the input is a scene file, a prefab file and an asset file of one pack, checked, loaded into a world, stepped, and its action lists invoked. Any crash,
-// leak or undefined behaviour is a loader fault: bad content must only give errors.
+// Fuzz target: the input is a scene file, a prefab file and an asset file of one pack, checked, loaded into a world,
+// stepped, and its action lists invoked. Any crash, leak or undefined behaviour is a loader fault: bad content must
+// only give errors.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -74,8 +75,8 @@ public:
     }
 
     TABBY_COMPONENT(FuzzThing,
-                    FIELDS(i, big, f, d, b, s, mode, v2, v3, v4, q, c, ints, bools, strings, slots, objects, go, other, t,
-                           tex, onFire),
+                    FIELDS(i, big, f, d, b, s, mode, v2, v3, v4, q, c, ints, bools, strings, slots, objects, go, other,
+                           t, tex, onFire),
                     METHODS(Fire, Count, AddI, SetF, SetB, SetS, Take, Spawn))
 };
 

@@ -70,9 +70,7 @@ void AdMobManager::initializeAds(bool consent_, std::function<void()> callBack) 
     AdService* svc = Service();
     if (!svc) return;
     auto inbox = inbox_;
-    svc->Initialize([inbox, this, callBack] {
-        inbox->Post([this, callBack] { OnInitialized(callBack); });
-    });
+    svc->Initialize([inbox, this, callBack] { inbox->Post([this, callBack] { OnInitialized(callBack); }); });
 }
 
 void AdMobManager::OnInitialized(const std::function<void()>& callBack) {
@@ -173,9 +171,8 @@ void AdMobManager::ShowRewardedInterstitialAd(IRewardedInterstitialHandler* _del
     handlerLife_ = asObject;
     auto inbox = inbox_;
     try {
-        rewardedInterstitialAd->Show([inbox, this](const AdReward&) {
-            inbox->IfOpen([this] { isRewardedInterReward = true; });
-        });
+        rewardedInterstitialAd->Show(
+            [inbox, this](const AdReward&) { inbox->IfOpen([this] { isRewardedInterReward = true; }); });
     } catch (const std::exception& e) {
         log("RewardedInterstitialShow Failed! " + What(e));
     } catch (...) {

@@ -66,8 +66,8 @@ public:
     std::atomic<bool> isRewardedInterReward{false};  // the shown rewarded interstitial granted its reward
 
     int interIndex = 0, rewardedIndex = 0, bannerIndex = 0, BigBannerIndex = 0, rewardedInterIndex = 0;
-    bool isInterLoading = false, isRewardedLoading = false, isBannerLoading = false,
-         isBigBannerLoading = false, isRewardedInterLoading = false;
+    bool isInterLoading = false, isRewardedLoading = false, isBannerLoading = false, isBigBannerLoading = false,
+         isRewardedInterLoading = false;
 
     AdSize bannerAdSize = AdSize::FullWidthBanner();
     AdPosition bannerAdPosition = AdAnchor::Top;
@@ -104,9 +104,8 @@ public:
     void OnDestroy() override;
 
     TABBY_COMPONENT(AdMobManager,
-                    FIELDS(interID, bannerID, BigBannerID, rewardedID, isRewardedInterRequired,
-                           rewardedInterstitialID)
-                    METHODS(HideBannerAd, HideLargeBannerAd, ShowInterstitialAd))
+                    FIELDS(interID, bannerID, BigBannerID, rewardedID, isRewardedInterRequired, rewardedInterstitialID)
+                        METHODS(HideBannerAd, HideLargeBannerAd, ShowInterstitialAd))
 
     // The five formats, as the load walk sees them.
     enum class Slot { Interstitial, Rewarded, Banner, LargeBanner, RewardedInterstitial };
@@ -157,7 +156,7 @@ private:
     // so a fresh load must not destroy the ad the player is watching; it waits for the close.
     std::array<bool, 5> onScreen_{};
     std::array<bool, 5> reloadAfterClose_{};
-    std::uint64_t heldGeneration_ = 0;           // of the held rewarded interstitial
+    std::uint64_t heldGeneration_ = 0;  // of the held rewarded interstitial
     AdLoadTicket rewardedInterTicket_ = 0;
     Ref<Object> handlerLife_;  // set when the rewarded-interstitial handler is a game object
     bool handlerIsObject_ = false;

@@ -17,7 +17,7 @@ struct AdMobManager::SlotInfo {
     const char* notInitialized;  // a load asked for before initialization
     const char* failed;          // followed by the service's message
     const char* loaded;
-    const char* requestFailed;   // an error raised while creating or requesting, then its text
+    const char* requestFailed;  // an error raised while creating or requesting, then its text
 };
 
 const AdMobManager::SlotInfo& AdMobManager::Info(Slot s) {
@@ -26,14 +26,14 @@ const AdMobManager::SlotInfo& AdMobManager::Info(Slot s) {
          "HandleFailedToReceiveInterstitialAd event received with message: ",
          "HandleInterstitialAdLoaded event received", "InterstitialAd Load Failed with errorr: "},
         {"rewardedID", "RewardedLoad! AdMob is Not Initialized yet.",
-         "HandleRewardedAdFailedToLoad event received with message: ",
-         "HandleRewardedAdLoaded event received", "RewardedAd Load Failed with error: "},
+         "HandleRewardedAdFailedToLoad event received with message: ", "HandleRewardedAdLoaded event received",
+         "RewardedAd Load Failed with error: "},
         {"bannerID", "BannerLoad! AdMob is Not Initialized yet.",
-         "HandleFailedToReceiveBannerAd event received with message: ",
-         "HandleBannerAdLoaded event received", "BannerAd Load Failed with error: "},
+         "HandleFailedToReceiveBannerAd event received with message: ", "HandleBannerAdLoaded event received",
+         "BannerAd Load Failed with error: "},
         {"BigBannerID", "LargeBannerLoad! AdMob is Not Initialized yet.",
-         "HandleFailedToReceiveLargeBannerAd event received with message: ",
-         "HandleLargeBannerAdLoaded event received", "LargeBannerAd Load Failed with error: "},
+         "HandleFailedToReceiveLargeBannerAd event received with message: ", "HandleLargeBannerAdLoaded event received",
+         "LargeBannerAd Load Failed with error: "},
         {"rewardedInterstitialID", "LoadRewardedInterstitialAvailable! AdMob is Not Initialized yet.",
          "RewardedInterstitial load Failed: ", "RewardedInterstitial loaded",
          "RewardedInterstitial Load Failed with error: "},
@@ -43,33 +43,48 @@ const AdMobManager::SlotInfo& AdMobManager::Info(Slot s) {
 
 std::vector<std::string>& AdMobManager::Ids(Slot s) {
     switch (s) {
-        case Slot::Interstitial: return interID;
-        case Slot::Rewarded: return rewardedID;
-        case Slot::Banner: return bannerID;
-        case Slot::LargeBanner: return BigBannerID;
-        case Slot::RewardedInterstitial: break;
+        case Slot::Interstitial:
+            return interID;
+        case Slot::Rewarded:
+            return rewardedID;
+        case Slot::Banner:
+            return bannerID;
+        case Slot::LargeBanner:
+            return BigBannerID;
+        case Slot::RewardedInterstitial:
+            break;
     }
     return rewardedInterstitialID;
 }
 
 int& AdMobManager::Index(Slot s) {
     switch (s) {
-        case Slot::Interstitial: return interIndex;
-        case Slot::Rewarded: return rewardedIndex;
-        case Slot::Banner: return bannerIndex;
-        case Slot::LargeBanner: return BigBannerIndex;
-        case Slot::RewardedInterstitial: break;
+        case Slot::Interstitial:
+            return interIndex;
+        case Slot::Rewarded:
+            return rewardedIndex;
+        case Slot::Banner:
+            return bannerIndex;
+        case Slot::LargeBanner:
+            return BigBannerIndex;
+        case Slot::RewardedInterstitial:
+            break;
     }
     return rewardedInterIndex;
 }
 
 bool& AdMobManager::Loading(Slot s) {
     switch (s) {
-        case Slot::Interstitial: return isInterLoading;
-        case Slot::Rewarded: return isRewardedLoading;
-        case Slot::Banner: return isBannerLoading;
-        case Slot::LargeBanner: return isBigBannerLoading;
-        case Slot::RewardedInterstitial: break;
+        case Slot::Interstitial:
+            return isInterLoading;
+        case Slot::Rewarded:
+            return isRewardedLoading;
+        case Slot::Banner:
+            return isBannerLoading;
+        case Slot::LargeBanner:
+            return isBigBannerLoading;
+        case Slot::RewardedInterstitial:
+            break;
     }
     return isRewardedInterLoading;
 }
@@ -128,11 +143,19 @@ void AdMobManager::RequestAt(Slot s) {
     const std::string id = Ids(s)[Index(s)];
     try {
         switch (s) {
-            case Slot::Interstitial: RequestInterstitial(*svc, id, gen); break;
-            case Slot::Rewarded: RequestRewarded(*svc, id, gen); break;
+            case Slot::Interstitial:
+                RequestInterstitial(*svc, id, gen);
+                break;
+            case Slot::Rewarded:
+                RequestRewarded(*svc, id, gen);
+                break;
             case Slot::Banner:
-            case Slot::LargeBanner: RequestBanner(*svc, s, id, gen); break;
-            case Slot::RewardedInterstitial: RequestRewardedInterstitial(*svc, id, gen); break;
+            case Slot::LargeBanner:
+                RequestBanner(*svc, s, id, gen);
+                break;
+            case Slot::RewardedInterstitial:
+                RequestRewardedInterstitial(*svc, id, gen);
+                break;
         }
         Loading(s) = true;
     } catch (const std::exception& e) {
@@ -173,10 +196,18 @@ void AdMobManager::Discard(Slot s) {
         ad.reset();
     };
     switch (s) {
-        case Slot::Interstitial: drop(interstitial); break;
-        case Slot::Rewarded: drop(rewardedAd); break;
-        case Slot::Banner: drop(bannerView); break;
-        case Slot::LargeBanner: drop(largeBannerView); break;
+        case Slot::Interstitial:
+            drop(interstitial);
+            break;
+        case Slot::Rewarded:
+            drop(rewardedAd);
+            break;
+        case Slot::Banner:
+            drop(bannerView);
+            break;
+        case Slot::LargeBanner:
+            drop(largeBannerView);
+            break;
         case Slot::RewardedInterstitial:
             if (rewardedInterTicket_) {
                 if (AdService* svc = AdServices::Current()) svc->CancelLoad(rewardedInterTicket_);

@@ -55,12 +55,11 @@ void AppOpenAdManager::LoadAd() {
     AdRequest request;
     request.AddExtra("npa", Prefs::GetInt("ConsentValue", 0) == 2 ? "0" : "1");
     auto inbox = inbox_;
-    ticket_ = svc->LoadAppOpen(AppOpenID, request, AdOrientation::LandscapeLeft,
-                               [inbox, this](AppOpenAdPtr loaded, std::optional<AdError> error) {
-                                   inbox->Post([this, loaded = std::move(loaded), error = std::move(error)] {
-                                       OnLoaded(loaded, error);
-                                   });
-                               });
+    ticket_ = svc->LoadAppOpen(
+        AppOpenID, request, AdOrientation::LandscapeLeft,
+        [inbox, this](AppOpenAdPtr loaded, std::optional<AdError> error) {
+            inbox->Post([this, loaded = std::move(loaded), error = std::move(error)] { OnLoaded(loaded, error); });
+        });
 }
 
 void AppOpenAdManager::OnLoaded(AppOpenAdPtr loaded, const std::optional<AdError>& error) {

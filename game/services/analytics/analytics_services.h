@@ -18,8 +18,7 @@ public:
 // Installs a service for the lifetime of a scope (tests, the headless runner).
 class ScopedAnalyticsService {
 public:
-    explicit ScopedAnalyticsService(AnalyticsService* service)
-        : previous_(AnalyticsServices::Install(service)) {}
+    explicit ScopedAnalyticsService(AnalyticsService* service) : previous_(AnalyticsServices::Install(service)) {}
     ~ScopedAnalyticsService() { AnalyticsServices::Install(previous_); }
     ScopedAnalyticsService(const ScopedAnalyticsService&) = delete;
     ScopedAnalyticsService& operator=(const ScopedAnalyticsService&) = delete;

@@ -1,6 +1,7 @@
+#include "engine/anim/animator.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"

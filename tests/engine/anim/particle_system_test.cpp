@@ -1,6 +1,7 @@
+#include "engine/anim/particle_system.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 

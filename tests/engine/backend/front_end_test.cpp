@@ -1,16 +1,15 @@
 // Starts the front end with SDL's offscreen driver on a tiny scene and checks what the window
 // shows: a red box in the middle of the view and a blue interface panel in a corner.
+#include "engine/backend/front_end.h"
+
 #include <gtest/gtest.h>
+#include <stb_image.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include <stb_image.h>
-
-#include "engine/backend/front_end.h"
 #include "engine/core/asset.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -38,8 +37,8 @@ protected:
     }
     // One file per test and process: CTest runs these tests side by side.
     std::string shot = (std::filesystem::temp_directory_path() /
-                        ("tabby_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                         "_" + std::to_string(getpid()) + ".png"))
+                        ("tabby_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                         std::to_string(getpid()) + ".png"))
                            .string();
     void TearDown() override { std::filesystem::remove(shot); }
 };

@@ -50,7 +50,10 @@ const char* kSceneA = R"(// the main fixture scene
 ] })";
 
 Files BaseFiles() {
-    return {{"scenes.json", kIndex}, {"assets.json", kAssets}, {"coin.json", kCoinPrefab}, {"a.json", kSceneA},
+    return {{"scenes.json", kIndex},
+            {"assets.json", kAssets},
+            {"coin.json", kCoinPrefab},
+            {"a.json", kSceneA},
             {"b.json", R"({"objects": [{"name": "B"}]})"}};
 }
 
@@ -185,15 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"child index out of range", "a.json",
                 R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"target": "X/#3"}}]}]})",
                 "has no child #3"},
-        BadCase{"component missing on target", "a.json",
-                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"buddy": "Y"}}]}, {"name": "Y"}]})",
-                "'Y' has no Gadget"},
-        BadCase{"unknown method", "a.json",
-                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"onFire": [{"target": "X", "method": "Gadget.Nope"}]}}]}]})",
-                "Gadget has no bindable method Nope"},
-        BadCase{"wrong argument kind", "a.json",
-                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"onFire": [{"target": "X", "method": "Gadget.Add", "arg": "x"}]}}]}]})",
-                "argument of Add has the wrong kind"},
+        BadCase{
+            "component missing on target", "a.json",
+            R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"buddy": "Y"}}]}, {"name": "Y"}]})",
+            "'Y' has no Gadget"},
+        BadCase{
+            "unknown method", "a.json",
+            R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"onFire": [{"target": "X", "method": "Gadget.Nope"}]}}]}]})",
+            "Gadget has no bindable method Nope"},
+        BadCase{
+            "wrong argument kind", "a.json",
+            R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"onFire": [{"target": "X", "method": "Gadget.Add", "arg": "x"}]}}]}]})",
+            "argument of Add has the wrong kind"},
         BadCase{"unknown object key", "a.json", R"({"objects": [{"name": "X", "postion": [1, 2, 3]}]})",
                 "a.json: X: unknown key \"postion\""},
         BadCase{"bad position", "a.json", R"({"objects": [{"name": "X", "position": [1, 2]}]})",
@@ -201,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"error inside a prefab", "coin.json",
                 R"({"objects": [{"name": "Coin", "components": [{"type": "Gadget", "fields": {"speed": true}}]}]})",
                 "coin.json: Coin (placed at a.json: Root/Coin 1) Gadget.speed: expected a number"},
-        BadCase{"prefab placing itself", "coin.json", R"({"objects": [{"name": "Coin", "children": [{"prefab": "coin.json"}]}]})",
-                "places itself"},
+        BadCase{"prefab placing itself", "coin.json",
+                R"({"objects": [{"name": "Coin", "children": [{"prefab": "coin.json"}]}]})", "places itself"},
         BadCase{"override of a missing child", "a.json",
                 R"({"objects": [{"prefab": "coin.json", "overrides": [{"path": "Nope", "active": false}]}]})",
                 "path 'Nope': 'Coin' has no child named 'Nope'"},
@@ -211,8 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown asset", "a.json",
                 R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"icon": "nope"}}]}]})",
                 "no asset 'nope' of type TestSprite"},
-        BadCase{"too deep", "a.json", kDeep.c_str(),
-                "nesting deeper than"}),
+        BadCase{"too deep", "a.json", kDeep.c_str(), "nesting deeper than"}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (auto& ch : n)
@@ -249,7 +254,8 @@ TEST_F(ContentLoader, ChecksRegisteredPerTypeRun) {
         ctx.RequireListAtLeast("Objectives", ctx.IntField("count"), "count");
     });
     Files files = BaseFiles();
-    files["a.json"] = R"({"objects": [{"name": "Page", "components": [{"type": "Gadget", "fields": {"count": 3, "Objectives": ["a", "b"]}}]}]})";
+    files["a.json"] =
+        R"({"objects": [{"name": "Page", "components": [{"type": "Gadget", "fields": {"count": 3, "Objectives": ["a", "b"]}}]}]})";
     ASSERT_TRUE(Open(files));
     pack.Check(report);
     EXPECT_TRUE(report.Contains("a.json: Page Gadget: required reference buddy is empty")) << report.ToString();

@@ -40,12 +40,14 @@ public:
 
     void Awake() override { ++awakes; }
     void Fire() { onFire.Invoke(); }
-    void Add(int n) { count += n; calls.push_back("Add " + std::to_string(n)); }
+    void Add(int n) {
+        count += n;
+        calls.push_back("Add " + std::to_string(n));
+    }
     void Say(std::string s) { calls.push_back("Say " + s); }
 
     TABBY_COMPONENT(Gadget, FIELDS(count, speed, on, label, offset, tint, levels, Objectives, target, buddy, spawn,
-                                   icon, onFire)
-                    METHODS(Fire, Add, Say))
+                                   icon, onFire) METHODS(Fire, Add, Say))
 };
 
 }  // namespace tabby::test

@@ -37,7 +37,8 @@ TEST_F(DelayedCallsTest, FireOnTheFirstFrameThatReachesTheirTime) {
         World w;
         Time::setTimeScale(float(c.timeScale));
         int64_t at = -1;
-        w.delayedCalls().Add(c.seconds, [&] { at = Time::frameCount(); }, c.base);
+        w.delayedCalls().Add(
+            c.seconds, [&] { at = Time::frameCount(); }, c.base);
         w.RunFrames(200);
         EXPECT_EQ(at, c.frame == 0 ? -1 : c.frame);
         EXPECT_EQ(w.delayedCalls().count(), c.frame == 0 ? 1u : 0u);
@@ -72,9 +73,7 @@ TEST_F(DelayedCallsTest, CancelById) {
 
 TEST_F(DelayedCallsTest, ACallMayScheduleAnotherForALaterFrame) {
     int64_t second = -1;
-    w.delayedCalls().Add(0, [&] {
-        w.delayedCalls().Add(0, [&] { second = Time::frameCount(); });
-    });
+    w.delayedCalls().Add(0, [&] { w.delayedCalls().Add(0, [&] { second = Time::frameCount(); }); });
     w.RunFrames(3);
     EXPECT_EQ(second, 2);
 }

@@ -86,14 +86,16 @@ struct TreeCase {
 
 TEST_F(Lifecycle, ActivationWalksTheSubtreeInOrder) {
     const TreeCase cases[] = {
-        {"deactivating the parent disables the live subtree", nullptr,
+        {"deactivating the parent disables the live subtree",
+         nullptr,
          [](Tree& t) { t.P()->SetActive(false); },
          {"P.OnDisable", "C1.OnDisable", "G.OnDisable"}},
         {"reactivating enables again without a second Awake",
          [](Tree& t) { t.P()->SetActive(false); },
          [](Tree& t) { t.P()->SetActive(true); },
          {"P.OnEnable", "C1.OnEnable", "G.OnEnable"}},
-        {"an initially inactive object wakes at its first activation", nullptr,
+        {"an initially inactive object wakes at its first activation",
+         nullptr,
          [](Tree& t) { t.C2()->SetActive(true); },
          {"C2.Awake", "C2.OnEnable"}},
         {"it wakes only once",
@@ -114,12 +116,11 @@ TEST_F(Lifecycle, ActivationWalksTheSubtreeInOrder) {
          },
          [](Tree& t) { t.P()->SetActive(true); },
          {"P.OnEnable", "C1.OnEnable", "G.OnEnable", "C2.Awake", "C2.OnEnable"}},
-        {"deactivating an inactive object's parent skips it", nullptr,
+        {"deactivating an inactive object's parent skips it",
+         nullptr,
          [](Tree& t) { t.C1()->SetActive(false); },
          {"C1.OnDisable", "G.OnDisable"}},
-        {"setting the same state again does nothing", nullptr,
-         [](Tree& t) { t.P()->SetActive(true); },
-         {}},
+        {"setting the same state again does nothing", nullptr, [](Tree& t) { t.P()->SetActive(true); }, {}},
         {"re-parenting under an inactive object disables",
          nullptr,
          [](Tree& t) { t.C1()->transform()->SetParent(t.C2()->transform()); },
@@ -239,8 +240,8 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
         if (self.updates != 2) return;
         Destroy(t.P());
         // The rest of this call still sees the object as it was.
-        stillThereAfterCall = bool(parent) && t.P()->GetComponent<Probe>() == t.p &&
-                              t.P()->activeInHierarchy() && t.P()->IsDestroyPending();
+        stillThereAfterCall = bool(parent) && t.P()->GetComponent<Probe>() == t.p && t.P()->activeInHierarchy() &&
+                              t.P()->IsDestroyPending();
         nameAfterCall = t.P()->name();
         Events().push_back("after Destroy");
     };

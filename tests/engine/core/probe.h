@@ -23,8 +23,7 @@ public:
     std::string label;  // defaults to the object's name
     int value = 0;
     int valueAtStart = -1;
-    int awakes = 0, enables = 0, starts = 0, updates = 0, lateUpdates = 0, fixedUpdates = 0, disables = 0,
-        destroys = 0;
+    int awakes = 0, enables = 0, starts = 0, updates = 0, lateUpdates = 0, fixedUpdates = 0, disables = 0, destroys = 0;
     bool recordTicks = false;  // also record Update and LateUpdate
     bool recordFixed = false;  // also record FixedUpdate
     Hook onAwake, onEnable, onStart, onUpdate, onLateUpdate, onFixedUpdate, onDisable, onDestroy;

@@ -1,9 +1,9 @@
 // Random: whole numbers exclude the upper bound, real numbers include both; seeds repeat.
+#include "engine/core/random.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "engine/core/random.h"
 
 namespace tabby {
 namespace {

@@ -12,8 +12,14 @@ public:
     float speed = 1;
     std::string lastCall;
     void Fill() { lastCall = "Fill"; }
-    void SetPortions(int n) { portions = n; lastCall = "SetPortions"; }
-    void SetSpeed(float s) { speed = s; lastCall = "SetSpeed"; }
+    void SetPortions(int n) {
+        portions = n;
+        lastCall = "SetPortions";
+    }
+    void SetSpeed(float s) {
+        speed = s;
+        lastCall = "SetSpeed";
+    }
     void SetOpen(bool b) { lastCall = b ? "open" : "closed"; }
     void Say(const std::string& s) { lastCall = "Say " + s; }
     void Feed(GameObject* g) { lastCall = g ? "Feed " + g->name() : "Feed nobody"; }

@@ -61,8 +61,10 @@ TEST_F(Routines, WaitsResumeOnTheFirstFrameThatReachesTheirEnd) {
         Frames got;
         r->StartRoutine(MarkAfter(c.wait, &got));
         w.RunFrames(c.run);
-        if (c.frame == 0) EXPECT_TRUE(got.empty());
-        else EXPECT_EQ(got, Frames{c.frame});
+        if (c.frame == 0)
+            EXPECT_TRUE(got.empty());
+        else
+            EXPECT_EQ(got, Frames{c.frame});
     }
 }
 
@@ -162,22 +164,25 @@ struct StopCase {
 TEST_F(Routines, WhatStopsARoutine) {
     const StopCase cases[] = {
         {"deactivating its object", [](World&, Probe* p) { p->gameObject()->SetActive(false); }, false},
-        {"deactivating and reactivating", [](World&, Probe* p) {
+        {"deactivating and reactivating",
+         [](World&, Probe* p) {
              p->gameObject()->SetActive(false);
              p->gameObject()->SetActive(true);
-         }, false},
-        {"deactivating a parent", [](World& w, Probe* p) {
+         },
+         false},
+        {"deactivating a parent",
+         [](World& w, Probe* p) {
              auto* parent = w.CreateObject("parent");
              p->transform()->SetParent(parent->transform());
              parent->SetActive(false);
-         }, false},
+         },
+         false},
         {"destroying its object", [](World& w, Probe* p) { w.Destroy(p->gameObject()); }, false},
         {"destroying the component", [](World& w, Probe* p) { w.Destroy(p); }, false},
         {"StopAllRoutines", [](World&, Probe* p) { p->StopAllRoutines(); }, false},
         {"disabling the component does not", [](World&, Probe* p) { p->setEnabled(false); }, true},
-        {"StopAllRoutines of another behaviour does not", [](World&, Probe* p) {
-             p->gameObject()->AddComponent<Probe>()->StopAllRoutines();
-         }, true},
+        {"StopAllRoutines of another behaviour does not",
+         [](World&, Probe* p) { p->gameObject()->AddComponent<Probe>()->StopAllRoutines(); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,8 +193,10 @@ TEST_F(Routines, WhatStopsARoutine) {
         w.RunFrames(2);
         c.act(w, r);
         w.RunFrames(3);
-        if (c.keepsRunning) EXPECT_EQ(got, (Frames{1, 2, 3, 4, 5}));
-        else EXPECT_LE(got.size(), 3u);  // a deferred destroy lets the routine run out its frame
+        if (c.keepsRunning)
+            EXPECT_EQ(got, (Frames{1, 2, 3, 4, 5}));
+        else
+            EXPECT_LE(got.size(), 3u);  // a deferred destroy lets the routine run out its frame
         if (!c.keepsRunning) {
             EXPECT_EQ(w.routines().count(), 0u);
         }

@@ -103,7 +103,7 @@ TEST_F(Scenes, ALoadRequestedDuringAFrameCompletesAtTheStartOfTheNext) {
     w.RunFrames(1);
     EXPECT_EQ(houseAwakeFrame, 3);
     auto* house = w.Find("House")->GetComponent<Probe>();
-    EXPECT_EQ(house->starts, 1);   // started and updated in that same frame
+    EXPECT_EQ(house->starts, 1);  // started and updated in that same frame
     EXPECT_EQ(house->updates, 1);
 }
 

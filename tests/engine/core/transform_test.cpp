@@ -13,26 +13,17 @@ void ExpectNear(const Vec3& a, const Vec3& b, float tol = 1e-4f) {
 }
 
 // Same rotation (q and -q are the same rotation).
-void ExpectSameRotation(const Quat& a, const Quat& b) {
-    EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f);
-}
+void ExpectSameRotation(const Quat& a, const Quat& b) { EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f); }
 
 TEST(EulerAngles, RoundTripThroughQuaternions) {
     struct Case {
         Vec3 in, out;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},
-        {{30, 0, 0}, {30, 0, 0}},
-        {{0, 45, 0}, {0, 45, 0}},
-        {{0, 0, 60}, {0, 0, 60}},
-        {{10, 20, 30}, {10, 20, 30}},
-        {{-30, -45, -10}, {330, 315, 350}},
-        {{350, 270, 5}, {350, 270, 5}},
-        {{0, 360, 0}, {0, 0, 0}},
-        {{0, 720 + 90, 0}, {0, 90, 0}},
-        {{89, 10, 20}, {89, 10, 20}},
-        {{0, 180, 0}, {0, 180, 0}},
+        {{0, 0, 0}, {0, 0, 0}},         {{30, 0, 0}, {30, 0, 0}},     {{0, 45, 0}, {0, 45, 0}},
+        {{0, 0, 60}, {0, 0, 60}},       {{10, 20, 30}, {10, 20, 30}}, {{-30, -45, -10}, {330, 315, 350}},
+        {{350, 270, 5}, {350, 270, 5}}, {{0, 360, 0}, {0, 0, 0}},     {{0, 720 + 90, 0}, {0, 90, 0}},
+        {{89, 10, 20}, {89, 10, 20}},   {{0, 180, 0}, {0, 180, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.in.x << "," << c.in.y << "," << c.in.z);

@@ -1,17 +1,18 @@
 // Device facade: wall-clock readings and the address opener's allow list, on a fake device.
+#include "engine/device/device.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/device/device.h"
 
 namespace tabby {
 namespace {
 
 TEST(LocalDateTime, RoundTripsThroughSecondsAndText) {
     const LocalDateTime cases[] = {
-        {1970, 1, 1, 0, 0, 0},     {2026, 1, 1, 12, 0, 0},   {2024, 2, 29, 23, 59, 59},
-        {2000, 2, 29, 6, 30, 0},   {1999, 12, 31, 23, 59, 59}, {2100, 3, 1, 0, 0, 1},
-        {1969, 12, 31, 23, 59, 59}, {2038, 1, 19, 3, 14, 8},  {9999, 12, 31, 23, 59, 59},
+        {1970, 1, 1, 0, 0, 0},      {2026, 1, 1, 12, 0, 0},     {2024, 2, 29, 23, 59, 59},
+        {2000, 2, 29, 6, 30, 0},    {1999, 12, 31, 23, 59, 59}, {2100, 3, 1, 0, 0, 1},
+        {1969, 12, 31, 23, 59, 59}, {2038, 1, 19, 3, 14, 8},    {9999, 12, 31, 23, 59, 59},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.ToString());

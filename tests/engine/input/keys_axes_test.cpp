@@ -1,8 +1,8 @@
 // Keys, axes and touches: state changes in the input phase and lasts as documented.
 #include <gtest/gtest.h>
 
-#include "engine/input/input.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/input/input_system.h"
 
 namespace tabby::test {
@@ -42,8 +42,7 @@ TEST_F(KeysAndAxes, KeyDownOnlyInItsFrameHeldUntilUp) {
     input->InjectKeyDown(KeyCode::Escape);
     input->InjectKeyUp(KeyCode::Escape);
     w.RunFrames(1);
-    EXPECT_EQ(watch->frames,
-              (std::vector<std::string>{"-", "DH", "H", "H", "U", "-", "DH", "U", "-", "DU"}));
+    EXPECT_EQ(watch->frames, (std::vector<std::string>{"-", "DH", "H", "H", "U", "-", "DH", "U", "-", "DU"}));
 }
 
 TEST_F(KeysAndAxes, RepeatedDownWhileHeldIsNotANewPress) {

@@ -1,8 +1,9 @@
 // The on-screen stick writes "ispressing" at every input update: 1 while held, else 0.
+#include "engine/input/on_screen_stick.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-#include "engine/input/on_screen_stick.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
 #include "ui_scene.h"

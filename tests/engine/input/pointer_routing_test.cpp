@@ -16,8 +16,8 @@ class PointerRouting : public UiScene {};
 TEST_F(PointerRouting, TopmostElementWins) {
     auto* canvas = MakeCanvas(w, "canvas");
     auto* back = MakeElement(w, "back", canvas, {960, 540}, {400, 400});
-    auto* front = MakeElement(w, "front", canvas, {960, 540});      // later sibling: drawn on top
-    auto* inBack = MakeElement(w, "inBack", back, {1100, 540});     // child of back, outside front
+    auto* front = MakeElement(w, "front", canvas, {960, 540});   // later sibling: drawn on top
+    auto* inBack = MakeElement(w, "inBack", back, {1100, 540});  // child of back, outside front
     auto* backLog = back->AddComponent<PointerLog>();
     auto* frontLog = front->AddComponent<PointerLog>();
     auto* inBackLog = inBack->AddComponent<PointerLog>();

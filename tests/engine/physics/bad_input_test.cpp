@@ -1,15 +1,14 @@
 // Bad input is reported with an error line and the simulation goes on.
-#include "physics_fixture.h"
-
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
+#include "physics_fixture.h"
 
 namespace tabby::test {
 
 TEST_F(PhysicsTest, BadSizesAreReportedAndRepairedOrLeftOut) {
     LogCapture log;
-    auto* flat = Box("flat", {0, 0, 0}, {4, 0, 4});     // zero thickness: kept as a sliver
-    auto* neg = Box("negative", {10, 0, 0}, {-1, 1, 1}); // negative: its magnitude
+    auto* flat = Box("flat", {0, 0, 0}, {4, 0, 4});       // zero thickness: kept as a sliver
+    auto* neg = Box("negative", {10, 0, 0}, {-1, 1, 1});  // negative: its magnitude
     auto* ball = world.CreateObject("ball");
     ball->AddComponent<SphereCollider>()->radius = -2;
     world.RunFrames(2);

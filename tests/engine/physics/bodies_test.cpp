@@ -1,7 +1,6 @@
 // Rigid bodies and joints: gravity, kinematic switch, forces in own axes, fixed joints.
-#include "physics_fixture.h"
-
 #include "engine/physics/fixed_joint.h"
+#include "physics_fixture.h"
 
 namespace tabby::test {
 
@@ -43,7 +42,10 @@ TEST_F(PhysicsTest, RelativeImpulseAlongOwnBackwardAxisMovesThatWay) {
 }
 
 TEST_F(PhysicsTest, ForceModesScaleByMassOrNot) {
-    struct Case { ForceMode mode; float expectedSpeed; };
+    struct Case {
+        ForceMode mode;
+        float expectedSpeed;
+    };
     // mass 2; one fixed step of 0.02 s for the continuous modes.
     for (Case c : {Case{ForceMode::Impulse, 5}, Case{ForceMode::VelocityChange, 10}, Case{ForceMode::Force, 0.1f},
                    Case{ForceMode::Acceleration, 0.2f}}) {

@@ -88,8 +88,10 @@ TEST_F(PhysicsTest, DeactivatingOrDestroyingTheOtherObjectEndsTheContact) {
         ball->AddComponent<Rigidbody>()->useGravity = false;
         w.RunFrames(3);
         ASSERT_EQ(log->Count("Enter:ball"), 1);
-        if (destroy) w.Destroy(ball);
-        else ball->SetActive(false);
+        if (destroy)
+            w.Destroy(ball);
+        else
+            ball->SetActive(false);
         w.RunFrames(3);
         EXPECT_EQ(log->Count("Exit:ball"), 1);
         EXPECT_EQ(log->events.back(), "Exit:ball:Untagged");
@@ -114,7 +116,10 @@ TEST_F(PhysicsTest, DestroyingTheTriggerFromItsOwnCallbackDoesNotCrash) {
 }
 
 TEST_F(PhysicsTest, CollisionRelativeSpeedDecidesWhetherACarBreaksAVase) {
-    struct Case { float speed; bool breaks; };
+    struct Case {
+        float speed;
+        bool breaks;
+    };
     for (Case c : {Case{6, true}, Case{4, false}}) {
         SCOPED_TRACE(c.speed);
         World w;

@@ -1,10 +1,9 @@
 // Character controller: blocked by walls, slides along them, grounded on floors.
-#include "physics_fixture.h"
-
 #include <algorithm>
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collision.h"
+#include "physics_fixture.h"
 
 namespace tabby::test {
 

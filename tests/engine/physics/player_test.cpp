@@ -1,11 +1,10 @@
 // Third-person movement relative to the camera, and picking world objects with the pointer.
-#include "physics_fixture.h"
-
 #include "engine/input/input_system.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/third_person_controller.h"
 #include "engine/physics/world_picker.h"
 #include "engine/render/camera.h"
+#include "physics_fixture.h"
 
 namespace tabby::test {
 

@@ -1,8 +1,7 @@
 // Ray casts: nearest and all hits, distance limits, layer masks, moved-by-code colliders.
-#include "physics_fixture.h"
-
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
+#include "physics_fixture.h"
 
 namespace tabby::test {
 
@@ -30,7 +29,12 @@ TEST_F(RaycastTest, NearestHitSkipsIgnoreRaycastLayerByDefault) {
 
 TEST_F(RaycastTest, MasksAndDistancesSelectWhatIsHit) {
     far_->setLayer(9);
-    struct Case { const char* what; float dist; uint32_t mask; const char* expect; };
+    struct Case {
+        const char* what;
+        float dist;
+        uint32_t mask;
+        const char* expect;
+    };
     const Case cases[] = {
         {"short ray", 4.0f, LayerMask::kDefaultRaycastLayers, nullptr},
         {"just reaches", 4.6f, LayerMask::kDefaultRaycastLayers, "near"},
@@ -99,7 +103,10 @@ TEST_F(RaycastTest, ShapesOfEveryKindAreHitWhereTheyAre) {
     mf->mesh = PrimitiveMesh::Plane;
     mf->size = {4, 1, 4};
     plane->AddComponent<MeshCollider>();
-    struct Case { float x; float expectTop; };
+    struct Case {
+        float x;
+        float expectTop;
+    };
     for (Case c : {Case{0, 1}, Case{10, 2}, Case{20, 0}}) {
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast(Vec3(c.x, 10, 0), Vec3(0, -1, 0), hit)) << c.x;

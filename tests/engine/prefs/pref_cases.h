@@ -9,8 +9,8 @@
 namespace tabby::test {
 
 inline const std::vector<int>& IntCases() {
-    static const std::vector<int> cases{0, 1, -1, 500, std::numeric_limits<int>::min(),
-                                        std::numeric_limits<int>::max()};
+    static const std::vector<int> cases{
+        0, 1, -1, 500, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     return cases;
 }
 

@@ -1,5 +1,7 @@
 // The SQLite store's own promises: what is written survives closing, writes reach the file
 // before they return, unchanged writes cost nothing on disk, failed writes are retried.
+#include "engine/prefs/sqlite_pref_store.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -11,7 +13,6 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "engine/prefs/sqlite_pref_store.h"
 #include "pref_cases.h"
 #include "temp_dir.h"
 

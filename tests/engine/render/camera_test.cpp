@@ -1,10 +1,11 @@
 // Cameras project world points to the screen and back through Screen's size.
+#include "engine/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
 namespace tabby::test {
@@ -37,10 +38,10 @@ TEST_F(Cameras, WorldToScreenOfKnownPoints) {
         Vec3 screen;
     };
     const Case cases[] = {
-        {{1, 2, 13}, {500, 250, 10}},     // straight ahead: the centre
-        {{1, 12, 13}, {500, 500, 10}},    // top edge
-        {{-19, -8, 13}, {0, 0, 10}},      // lower-left corner
-        {{11, 2, 23}, {625, 250, 20}},    // a quarter of the half width at distance 20
+        {{1, 2, 13}, {500, 250, 10}},   // straight ahead: the centre
+        {{1, 12, 13}, {500, 500, 10}},  // top edge
+        {{-19, -8, 13}, {0, 0, 10}},    // lower-left corner
+        {{11, 2, 23}, {625, 250, 20}},  // a quarter of the half width at distance 20
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.world.x << "," << c.world.y << "," << c.world.z);

@@ -61,9 +61,9 @@ TEST(Materials, InstanceOnFirstAccessLeavesTheSharedAssetAlone) {
     EXPECT_EQ(a->sharedMaterial(), shared);
     Material* own = a->material();
     EXPECT_NE(own, shared);
-    EXPECT_EQ(a->material(), own);           // made once
-    EXPECT_EQ(a->sharedMaterial(), own);     // and drawn from now on
-    EXPECT_EQ(own->color(), Color::White()); // a copy of the shared properties
+    EXPECT_EQ(a->material(), own);            // made once
+    EXPECT_EQ(a->sharedMaterial(), own);      // and drawn from now on
+    EXPECT_EQ(own->color(), Color::White());  // a copy of the shared properties
     own->setColor(Color::Red());
     EXPECT_EQ(shared->color(), Color::White());
     EXPECT_EQ(b->sharedMaterial()->color(), Color::White());

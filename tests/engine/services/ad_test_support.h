@@ -49,9 +49,7 @@ public:
         e.onFailedToLoad = [this, tag](const AdError& err) { Add(tag + ":failed:" + err.message); };
         e.onOpened = [this, tag] { Add(tag + ":opened"); };
         e.onClosed = [this, tag] { Add(tag + ":closed"); };
-        e.onFailedToShow = [this, tag](const AdError& err) {
-            Add(tag + ":show-failed:" + err.message);
-        };
+        e.onFailedToShow = [this, tag](const AdError& err) { Add(tag + ":show-failed:" + err.message); };
         e.onPaid = [this, tag](const AdValue& v) {
             Add(tag + ":paid:" + std::to_string(v.valueMicros) + v.currencyCode);
         };
@@ -63,9 +61,7 @@ public:
         e.onFailedToLoad = [this, tag](const AdError& err) { Add(tag + ":failed:" + err.message); };
         e.onOpened = [this, tag] { Add(tag + ":opened"); };
         e.onClosed = [this, tag] { Add(tag + ":closed"); };
-        e.onFailedToShow = [this, tag](const AdError& err) {
-            Add(tag + ":show-failed:" + err.message);
-        };
+        e.onFailedToShow = [this, tag](const AdError& err) { Add(tag + ":show-failed:" + err.message); };
         e.onUserEarnedReward = [this, tag](const AdReward& r) {
             Add(tag + ":reward:" + r.type + ":" + std::to_string(int(r.amount)));
         };
@@ -76,9 +72,7 @@ public:
         FullScreenContentEvents e;
         e.onPresented = [this, tag] { Add(tag + ":presented"); };
         e.onDismissed = [this, tag] { Add(tag + ":dismissed"); };
-        e.onFailedToPresent = [this, tag](const AdError& err) {
-            Add(tag + ":present-failed:" + err.message);
-        };
+        e.onFailedToPresent = [this, tag](const AdError& err) { Add(tag + ":present-failed:" + err.message); };
         e.onImpression = [this, tag] { Add(tag + ":impression"); };
         e.onPaid = [this, tag](const AdValue& v) {
             Add(tag + ":paid:" + v.currencyCode + ":" + std::to_string(v.valueMicros));
@@ -118,7 +112,7 @@ protected:
         return held;
     }
 
-    NoteLog notes;           // outlives the service, whose thread may still be calling into it
+    NoteLog notes;  // outlives the service, whose thread may still be calling into it
     SimulatedAdService ads;
 };
 

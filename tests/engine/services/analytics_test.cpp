@@ -1,14 +1,13 @@
 // Analytics: the naming rule, the local JSON-lines log and the in-memory recorder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/services/local_analytics_log.h"
@@ -23,9 +22,8 @@ using nlohmann::json;
 class AnalyticsLogTest : public ::testing::Test {
 protected:
     AnalyticsLogTest() {
-        dir = fs::temp_directory_path() /
-              ("tabby-analytics-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("tabby-analytics-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         SetLogToStderr(false);
@@ -63,8 +61,8 @@ TEST(AnalyticsNames, UsualServiceRule) {
         {"Level Started", false},  // a blank inside
         {" Level", false},         // a leading blank
         {"Level_", true},
-        {"1_level", false},        // starts with a digit
-        {"_level", false},         // starts with an underscore
+        {"1_level", false},  // starts with a digit
+        {"_level", false},   // starts with an underscore
         {"level-started", false},
         {"niveau_\xc3\xa9t\xc3\xa9", false},  // non-ASCII letters
         {"tab\tname", false},
@@ -127,8 +125,7 @@ TEST_F(AnalyticsLogTest, BrokenNamesAreWarnedAboutAndWrittenUnchanged) {
             log.LogEvent(c.name, c.param, std::int64_t{1});
         int warnings = 0;
         for (const auto& line : capture.lines())
-            if (line.level == LogLevel::Warning && line.text.find("naming rules") != std::string::npos)
-                ++warnings;
+            if (line.level == LogLevel::Warning && line.text.find("naming rules") != std::string::npos) ++warnings;
         EXPECT_EQ(warnings, c.warnings) << '"' << c.name << '"';
     }
     auto lines = Lines(file);
@@ -145,11 +142,16 @@ TEST_F(AnalyticsLogTest, BrokenNamesAreWarnedAboutAndWrittenUnchanged) {
 TEST_F(AnalyticsLogTest, TextThatIsNotUtf8StillGivesAValidLine) {
     const fs::path file = dir / "analytics.jsonl";
     LocalAnalyticsLog log(file, &FixedTime);
-    log.LogEvent("bad\xff" "bytes", "p\xfe", "v\xc3");
+    log.LogEvent(
+        "bad\xff"
+        "bytes",
+        "p\xfe", "v\xc3");
     auto lines = Lines(file);
     ASSERT_EQ(lines.size(), 1u);
     json j = json::parse(lines[0]);
-    EXPECT_EQ(j["name"], "bad\xef\xbf\xbd" "bytes");  // U+FFFD in place of the bad byte
+    EXPECT_EQ(j["name"],
+              "bad\xef\xbf\xbd"
+              "bytes");  // U+FFFD in place of the bad byte
 }
 
 TEST_F(AnalyticsLogTest, UnwritableFileIsOneErrorLineAndPlayGoesOn) {

@@ -112,13 +112,13 @@ TEST(AdLayout, BannersSitAtTheirAnchorOrCustomPlace) {
         {AdSize::MediumRectangle(), AdAnchor::BottomRight, {980, 470, 300, 250}},
         {AdSize::MediumRectangle(), AdAnchor::Center, {490, 235, 300, 250}},
         {AdSize::Banner(), AdPosition::Custom(10, 20), {10, 20, 320, 50}},
-        {AdSize::FullWidthBanner(), AdAnchor::Top, {0, 0, 1280, 90}},       // 15 % of 720 > 90
+        {AdSize::FullWidthBanner(), AdAnchor::Top, {0, 0, 1280, 90}},  // 15 % of 720 > 90
         {AdSize::FullWidthBanner(), AdAnchor::Bottom, {0, 630, 1280, 90}},
     };
     for (const Case& c : cases) {
         AdRect r = LayoutBanner(c.size, c.position, W, H);
-        EXPECT_EQ(r, c.expected) << "anchor " << int(c.position.anchor) << " got " << r.x << ","
-                                 << r.y << " " << r.width << "x" << r.height;
+        EXPECT_EQ(r, c.expected) << "anchor " << int(c.position.anchor) << " got " << r.x << "," << r.y << " "
+                                 << r.width << "x" << r.height;
     }
 }
 

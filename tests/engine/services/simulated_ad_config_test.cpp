@@ -2,12 +2,11 @@
 #include "engine/services/simulated_ad_config.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/services/simulated_ad_service.h"
@@ -21,9 +20,8 @@ namespace fs = std::filesystem;
 class TempDir {
 public:
     TempDir() {
-        path_ = fs::temp_directory_path() /
-                ("tabby-ads-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        path_ = fs::temp_directory_path() / ("tabby-ads-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -116,8 +114,7 @@ TEST(SimulatedAdConfig, MalformedTextIsRejectedWithWhatAndWhere) {
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(ParseSimulatedAdConfig(c.text, error)) << c.text;
-        EXPECT_NE(error.find(c.mentions), std::string::npos)
-            << "for " << c.text << " got: " << error;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << "for " << c.text << " got: " << error;
     }
 }
 
@@ -154,8 +151,7 @@ TEST(SimulatedAdConfig, MalformedOrUnreadableFileIsOneErrorLineAndDefaults) {
 TEST(SimulatedAdConfig, ServiceLoadsItsConfigFile) {
     TempDir dir;
     SimulatedAdService ads;
-    EXPECT_EQ(ads.LoadConfigFile(dir.Write("ads.json", R"({"units": {"x": {"fill": false}}})")),
-              AdConfigLoad::Loaded);
+    EXPECT_EQ(ads.LoadConfigFile(dir.Write("ads.json", R"({"units": {"x": {"fill": false}}})")), AdConfigLoad::Loaded);
     EXPECT_FALSE(ads.Config().OutcomeFor(AdFormat::Interstitial, "x").fill);
 
     SetLogToStderr(false);

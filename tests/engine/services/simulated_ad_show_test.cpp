@@ -106,8 +106,7 @@ TEST_F(ShowTest, RewardedInterstitialRewardsThroughItsShowActionThenDismisses) {
         Notes expected;
     };
     const Case cases[] = {
-        {true, {"ri:presented", "ri:impression", "ri:paid:USD:1000", "ri:reward-action:coins",
-                "ri:dismissed"}},
+        {true, {"ri:presented", "ri:impression", "ri:paid:USD:1000", "ri:reward-action:coins", "ri:dismissed"}},
         {false, {"ri:presented", "ri:impression", "ri:paid:USD:1000", "ri:dismissed"}},
     };
     for (const Case& k : cases) {
@@ -185,8 +184,8 @@ TEST_F(ShowTest, ShowFailuresReportTheirMessageAndPutNothingOnShow) {
     first->Show();
     second->Show();
     At(11);
-    EXPECT_EQ(notes.Take(), (Notes{"first:opened", "first:paid:1000USD",
-                                   "second:show-failed:Another full-screen ad is on show."}));
+    EXPECT_EQ(notes.Take(),
+              (Notes{"first:opened", "first:paid:1000USD", "second:show-failed:Another full-screen ad is on show."}));
     EXPECT_TRUE(second->IsLoaded());
     ads.Close();
     second->Show();

@@ -119,7 +119,10 @@ TEST(TimedDispatcher, WaitForOwnerBlocksUntilItsRunningTaskEnds) {
     started.get_future().wait();
     d.WaitForOwner(4);  // another owner: does not wait
     EXPECT_FALSE(finished);
-    auto waiter = std::async(std::launch::async, [&] { d.WaitForOwner(3); return finished.load(); });
+    auto waiter = std::async(std::launch::async, [&] {
+        d.WaitForOwner(3);
+        return finished.load();
+    });
     EXPECT_EQ(waiter.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     release.set_value();
     EXPECT_TRUE(waiter.get()) << "returned before the owner's task had finished";

@@ -42,8 +42,8 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbackOrderAndTiming) {
     w.RunSeconds(0.75);  // 2 s: half-way back, from where the first move left it
     EXPECT_NEAR(t->localPosition().x, 5, 1e-3);
     w.RunSeconds(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"A+@0.017", "B+@0.017", "C+@0.250", "C-@0.750", "A-@1.000",
-                                                "B-@1.000", "cb@1.500", "D+@1.500", "D-@2.500", "seq@2.500"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"A+@0.017", "B+@0.017", "C+@0.250", "C-@0.750", "A-@1.000", "B-@1.000",
+                                                "cb@1.500", "D+@1.500", "D-@2.500", "seq@2.500"}));
     EXPECT_FLOAT_EQ(t->localPosition().x, 0);
     EXPECT_FLOAT_EQ(t->localScale().x, 2);
     EXPECT_FALSE(s.IsActive());
@@ -72,9 +72,9 @@ TEST_F(SequenceTest, LoopKinds) {
         Transform* ot = o->transform();
         int callbacks = 0, done = 0;
         Sequence s = NewSequence();
-        s.Append(Linear(TweenLocalMoveX(ot, 10, 1)))
-            .Append(Linear(TweenLocalMoveY(ot, 10, 1)))
-            .AppendCallback([&] { ++callbacks; });
+        s.Append(Linear(TweenLocalMoveX(ot, 10, 1))).Append(Linear(TweenLocalMoveY(ot, 10, 1))).AppendCallback([&] {
+            ++callbacks;
+        });
         s.SetLoops(2, c.type).OnComplete([&] { ++done; });
         w.RunSeconds(2.5);
         EXPECT_NEAR(ot->localPosition().x, c.at2_5.x, 1e-3);
@@ -106,9 +106,12 @@ TEST_F(SequenceTest, KillAndCompleteOfASequence) {
     GameObject* o = w.CreateObject("o");
     int calls = 0;
     Sequence a = NewSequence();
-    a.Append(Linear(TweenLocalMoveX(t, 10, 1))).AppendCallback([&] { ++calls; }).Append(Linear(TweenLocalMoveY(t, 10, 1)));
+    a.Append(Linear(TweenLocalMoveX(t, 10, 1)))
+        .AppendCallback([&] { ++calls; })
+        .Append(Linear(TweenLocalMoveY(t, 10, 1)));
     Sequence b = NewSequence();
-    b.Append(Linear(TweenLocalMoveX(o->transform(), 10, 1))).AppendCallback([&] { ++calls; })
+    b.Append(Linear(TweenLocalMoveX(o->transform(), 10, 1)))
+        .AppendCallback([&] { ++calls; })
         .Append(Linear(TweenLocalMoveY(o->transform(), 10, 1)));
     bool bDone = false;
     b.OnComplete([&] { bDone = true; });

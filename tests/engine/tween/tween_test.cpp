@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
-#include "engine/tween/tweens.h"
 #include "engine/tween/tween_system.h"
+#include "engine/tween/tweens.h"
 
 namespace tabby {
 namespace {
@@ -167,7 +167,8 @@ TEST_F(TweenTest, KillStopsInPlaceWithoutCallbacksAndCompleteJumpsToTheEnd) {
 
 TEST_F(TweenTest, CompletingAForeverYoyoEndsAfterItsCurrentLoop) {
     bool done = false;
-    Tween tw = TweenLocalMoveX(t, 10, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { done = true; });
+    Tween tw =
+        TweenLocalMoveX(t, 10, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { done = true; });
     w.RunFrames(90);  // in the second loop, going back
     tw.Complete();
     EXPECT_TRUE(done);
@@ -253,7 +254,7 @@ TEST_F(TweenTest, RotationModes) {
         float halfZ;  // z Euler half-way (linear)
         float endZ;
     } cases[] = {
-        {RotateMode::Fast, {0, 0, 350}, {0, 0, 10}, 0, 10},           // shortest way through 0
+        {RotateMode::Fast, {0, 0, 350}, {0, 0, 10}, 0, 10},             // shortest way through 0
         {RotateMode::FastBeyond360, {0, 0, 0}, {0, 0, 540}, 270, 180},  // one and a half turns
         {RotateMode::LocalAxisAdd, {0, 0, 90}, {0, 0, 90}, 135, 180},
         {RotateMode::WorldAxisAdd, {0, 0, 90}, {0, 0, -90}, 45, 0},
@@ -295,7 +296,8 @@ TEST_F(TweenTest, FloatAndMaterialTargets) {
 TEST_F(TweenTest, DelayedCallsOnBothClocks) {
     std::vector<std::string> order;
     DelayedCall(0.5f, [&] { order.push_back("game"); });
-    DelayedCall(1, [&] { order.push_back("real"); }, true);
+    DelayedCall(
+        1, [&] { order.push_back("real"); }, true);
     Tween cancelled = DelayedCall(0.2f, [&] { order.push_back("cancelled"); });
     cancelled.Kill();
     w.clock().timeScale = 0;

@@ -21,9 +21,8 @@ TEST(SliderValue, SetValueClampsRoundsAndNotifiesOnlyChanges) {
         float expected;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, -3, 0},  {0, 1, false, 1.5f, 1},
-        {2, 10, true, 4.6f, 5},      {2, 10, true, 0, 2},   {0, 1, false, NAN, 0},
-        {5, 1, false, 7, 5},  // a reversed range is still a range
+        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, -3, 0},  {0, 1, false, 1.5f, 1}, {2, 10, true, 4.6f, 5},
+        {2, 10, true, 0, 2},         {0, 1, false, NAN, 0}, {5, 1, false, 7, 5},  // a reversed range is still a range
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " set " << c.set);
@@ -38,7 +37,7 @@ TEST(SliderValue, SetValueClampsRoundsAndNotifiesOnlyChanges) {
         s->SetValue(c.set);
         EXPECT_FLOAT_EQ(s->value, c.expected);
         EXPECT_EQ(seen.size(), c.expected == c.min ? 0u : 1u);  // it started at minValue
-        s->SetValue(c.set);  // same value again: no second notice
+        s->SetValue(c.set);                                     // same value again: no second notice
         EXPECT_LE(seen.size(), 1u);
     }
 }

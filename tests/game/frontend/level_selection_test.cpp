@@ -1,6 +1,4 @@
 // Level pages: unlocks from the stored value, the highlight, the rewarded unlock and playing a level.
-#include "menu_fixture.h"
-
 #include <functional>
 
 #include "engine/content/content_checks.h"
@@ -10,15 +8,14 @@
 #include "game/services/ads/ad_services.h"
 #include "game/services/ads/simulated_ad_clock.h"
 #include "game/services/ads/zelk_ads_manager.h"
+#include "menu_fixture.h"
 
 namespace tabby::game::testing {
 namespace {
 
 class LevelSelection : public MenuFixture {
 protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-    }
+    void SetUp() override { MenuFixture::SetUp(); }
     // Loads the menu and opens mode `mode`'s level page as the mode page does.
     Level_Selection_Handler* Open(int mode) {
         LoadMenu();

@@ -153,7 +153,8 @@ private:
         volumeSlider->value = 0.75f;  // scene defaults, overwritten or kept by start-up
         musicSlider->value = 0.75f;
         modeSelection = Screen(w, "ModeSelection", false, ui);
-        for (int m = 1; m <= 3; ++m) modeButton[m] = MakeLockableButton(w, "Mode" + std::to_string(m), modeSelection->transform(), 0);
+        for (int m = 1; m <= 3; ++m)
+            modeButton[m] = MakeLockableButton(w, "Mode" + std::to_string(m), modeSelection->transform(), 0);
         // Mode 1 is open in the scene: no lock, pressable, highlighted.
         LockMarker(modeButton[1], 0)->SetActive(false);
         modeButton[1]->GetComponent<Button>()->interactable = true;

@@ -1,10 +1,9 @@
 // Menu screen routing, the back key, the sky, the hourly bonus chest and the outward links.
-#include "menu_fixture.h"
-
 #include "engine/core/reflect.h"
 #include "engine/input/input_system.h"
 #include "engine/time/clock.h"
 #include "game/frontend/hourly_bonus_clock.h"
+#include "menu_fixture.h"
 
 namespace tabby::game::testing {
 namespace {
@@ -181,20 +180,22 @@ TEST_P(MenuLinks, OpensTheConfiguredAddressAndLogsItsEvent) {
     const LinkCase& c = GetParam();
     ASSERT_TRUE(InvokeMethod(menu, c.method, {}));
     EXPECT_EQ(device.fake.openedUrls, std::vector<std::string>{c.url});
-    if (*c.event) EXPECT_EQ(analytics.Names(), std::vector<std::string>{c.event});
-    else EXPECT_EQ(analytics.Size(), 0u);
+    if (*c.event)
+        EXPECT_EQ(analytics.Names(), std::vector<std::string>{c.event});
+    else
+        EXPECT_EQ(analytics.Size(), 0u);
     EXPECT_EQ(channel(2)->clip.get() == &clickSound, c.clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, MenuLinks,
-    ::testing::Values(LinkCase{"rateUSButton", "market://details?id=town.tabby", "Rated_from_Main_Menu", true},
-                      LinkCase{"cp", "https://example.com/quenby", "Quenby_CP_Clicked", true},
-                      LinkCase{"iconButton", "https://example.com/icon", "", true},
-                      LinkCase{"moreAppsButton", "https://example.com/developer", "", true},
-                      LinkCase{"privacyButton_Click", "https://example.com/privacy", "", true},
-                      LinkCase{"Facebook", "https://example.com/social", "", false}),
-    [](const auto& info) { return std::string(info.param.method); });
+INSTANTIATE_TEST_SUITE_P(Links, MenuLinks,
+                         ::testing::Values(LinkCase{"rateUSButton", "market://details?id=town.tabby",
+                                                    "Rated_from_Main_Menu", true},
+                                           LinkCase{"cp", "https://example.com/quenby", "Quenby_CP_Clicked", true},
+                                           LinkCase{"iconButton", "https://example.com/icon", "", true},
+                                           LinkCase{"moreAppsButton", "https://example.com/developer", "", true},
+                                           LinkCase{"privacyButton_Click", "https://example.com/privacy", "", true},
+                                           LinkCase{"Facebook", "https://example.com/social", "", false}),
+                         [](const auto& info) { return std::string(info.param.method); });
 
 TEST_F(MenuRouting, AddressesOtherThanWebOrStoreAreRefused) {
     menu->privacyAddress = "file:///etc/passwd";

@@ -1,10 +1,9 @@
 // Menu start-up: loading cover, volumes, mode unlocks and the return routing.
-#include "menu_fixture.h"
-
 #include "engine/time/clock.h"
 #include "game/core/pref_keys.h"
 #include "game/services/ads/app_open_ad_manager.h"
 #include "game/services/ads/zelk_ads_manager.h"
+#include "menu_fixture.h"
 
 namespace tabby::game::testing {
 namespace {
@@ -89,16 +88,15 @@ TEST_P(ModeUnlocks, ModesOpenFromProgressAndUnlockKeys) {
     for (int m = 1; m <= 3; ++m) EXPECT_EQ(highlighted(modeButton[m]), m == c.highlightedMode) << "mode " << m;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, ModeUnlocks,
-    ::testing::Values(UnlockCase{"mode1_at_6_keeps_mode2_locked", 6, 1, 0, 0, false, false, 1},
-                      UnlockCase{"mode1_at_7_opens_mode2", 7, 1, 0, 0, true, false, 2},
-                      UnlockCase{"mode2_at_5_keeps_mode3_locked", 7, 5, 0, 0, true, false, 2},
-                      UnlockCase{"mode2_at_6_opens_mode3", 7, 6, 0, 0, true, true, 3},
-                      UnlockCase{"day_timer_key_opens_mode2", 1, 1, 1, 0, true, false, 2},
-                      UnlockCase{"other_key_value_does_not", 1, 1, 2, 0, false, false, 1},
-                      UnlockCase{"video_key_opens_mode3", 1, 1, 0, 1, false, true, 3}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Thresholds, ModeUnlocks,
+                         ::testing::Values(UnlockCase{"mode1_at_6_keeps_mode2_locked", 6, 1, 0, 0, false, false, 1},
+                                           UnlockCase{"mode1_at_7_opens_mode2", 7, 1, 0, 0, true, false, 2},
+                                           UnlockCase{"mode2_at_5_keeps_mode3_locked", 7, 5, 0, 0, true, false, 2},
+                                           UnlockCase{"mode2_at_6_opens_mode3", 7, 6, 0, 0, true, true, 3},
+                                           UnlockCase{"day_timer_key_opens_mode2", 1, 1, 1, 0, true, false, 2},
+                                           UnlockCase{"other_key_value_does_not", 1, 1, 2, 0, false, false, 1},
+                                           UnlockCase{"video_key_opens_mode3", 1, 1, 0, 1, false, true, 3}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(MenuStartup, ReturnAfterTheLastLevelLandsOnCharacterSelection) {
     Prefs::SetString("Coming_GP", "Yes");

@@ -11,8 +11,8 @@ namespace {
 TEST(TextRecords, LanguagesLoadEveryTextAndRejectUnknownFields) {
     languages lan;
     std::string err;
-    Json j = {{"english_obj", "Break the vase"}, {"jap_obj", "J"}, {"ind_obj", "I"}, {"fil_obj", "F"},
-              {"english_sec", {"a", "b"}}, {"fil_sec", {"c"}}};
+    Json j = {{"english_obj", "Break the vase"}, {"jap_obj", "J"},  {"ind_obj", "I"}, {"fil_obj", "F"},
+              {"english_sec", {"a", "b"}},       {"fil_sec", {"c"}}};
     ASSERT_TRUE(OpsOf<languages>()->fromJson(&lan, j, nullptr, err)) << err;
     EXPECT_EQ(lan.english_obj, "Break the vase");
     EXPECT_EQ(lan.english_sec, (std::vector<std::string>{"a", "b"}));

@@ -1,6 +1,7 @@
 // The wallet, the coin reward panel and breakable objects.
 #include <limits>
 
+#include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics_world.h"
@@ -9,7 +10,6 @@
 #include "game/level/coins_handler.h"
 #include "game/level/collision_handler.h"
 #include "game/level/destruction.h"
-#include "engine/core/random.h"
 #include "level_fixture.h"
 
 namespace tabby::game::testing {

@@ -65,8 +65,8 @@ TEST_F(GameplayController, AStoredLevelPastTheModeActivatesNoLevel) {
 }
 
 TEST_F(GameplayController, FarClipFollowsDeviceMemory) {
-    const std::pair<int, float> cases[] = {{1024, 80}, {1536, 80}, {1537, 100}, {2048, 100}, {3072, 150},
-                                           {4096, 200}, {4097, 250}, {8192, 250}};
+    const std::pair<int, float> cases[] = {{1024, 80},  {1536, 80},  {1537, 100}, {2048, 100},
+                                           {3072, 150}, {4096, 200}, {4097, 250}, {8192, 250}};
     for (auto [mb, far] : cases) {
         device.fake.memoryMB = mb;
         auto* c = Load();

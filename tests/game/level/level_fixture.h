@@ -20,8 +20,8 @@
 #include "engine/device/device.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/memory_pref_store.h"
-#include "engine/render/camera.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/services/recording_analytics.h"
 #include "engine/services/simulated_ad_service.h"
 #include "engine/time/clock.h"
@@ -96,7 +96,8 @@ protected:
     SoundManager_Script* MakeSoundManager() {
         auto* go = world.CreateObject("SoundManager");
         go->SetActive(false);
-        for (int i = 0; i < 5; ++i) world.CreateObject("channel" + std::to_string(i), go->transform())->AddComponent<AudioSource>();
+        for (int i = 0; i < 5; ++i)
+            world.CreateObject("channel" + std::to_string(i), go->transform())->AddComponent<AudioSource>();
         go->AddComponent<AudioListener>();
         auto* sm = go->AddComponent<SoundManager_Script>();
         for (auto* clip : {&sm->gpSound, &sm->buttonClick, &sm->levelFail, &sm->levelComplete}) {

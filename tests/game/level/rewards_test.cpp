@@ -111,8 +111,10 @@ TEST_F(Rewards, CountdownAndCountUpKeepTheirPaceWhileTheGameIsFrozen) {
     std::string lastTimer, lastCoins;
     for (int i = 0; i < 60 * 9; ++i) {
         Frames(1);
-        if (c->timer_text->text != lastTimer) countdown.push_back({lastTimer = c->timer_text->text, Time::realtimeD() - start});
-        if (c->Total_coins_Gp->text != lastCoins) countUp.push_back({lastCoins = c->Total_coins_Gp->text, Time::realtimeD() - start});
+        if (c->timer_text->text != lastTimer)
+            countdown.push_back({lastTimer = c->timer_text->text, Time::realtimeD() - start});
+        if (c->Total_coins_Gp->text != lastCoins)
+            countUp.push_back({lastCoins = c->Total_coins_Gp->text, Time::realtimeD() - start});
     }
     EXPECT_NEAR(Time::timeScale(), 0.001f, 1e-7);
     ASSERT_EQ(countdown.size(), 5u);

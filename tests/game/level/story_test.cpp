@@ -41,9 +41,9 @@ TEST(StoryDetail, LodBiasByMemoryFirstMatchingRuleWins) {
         int mb;
         float bias;
     };
-    const Case cases[] = {{true, 2048, 1.0f}, {true, 3071, 1.0f}, {true, 3072, 3.0f}, {false, 1024, 1.5f},
+    const Case cases[] = {{true, 2048, 1.0f},   {true, 3071, 1.0f},  {true, 3072, 3.0f},  {false, 1024, 1.5f},
                           {false, 1536, 1.75f}, {false, 1537, 2.3f}, {false, 2048, 2.3f}, {false, 3071, 2.3f},
-                          {false, 3072, 3.0f}, {false, 4095, 3.0f}, {false, 4096, 5.0f}, {true, 8192, 5.0f}};
+                          {false, 3072, 3.0f},  {false, 4095, 3.0f}, {false, 4096, 5.0f}, {true, 8192, 5.0f}};
     for (const Case& k : cases) EXPECT_EQ(StoryLodBias(k.level1, k.mb), k.bias) << k.level1 << " " << k.mb;
 }
 

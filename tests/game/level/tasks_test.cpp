@@ -116,8 +116,8 @@ TEST_F(Tasks, TheLevelStartSwitchesTaskObjects) {
 }
 
 TEST_F(Tasks, PickupsCountPayAndShowThePopUpForTheFirstThreeTaskKindsOnly) {
-    tasks = {{Task_Type::Break_Boxes, 5}, {Task_Type::Break_Vase, 5}, {Task_Type::Hit_Ball, 5},
-             {Task_Type::Pop_Balloon, 5}};
+    tasks = {
+        {Task_Type::Break_Boxes, 5}, {Task_Type::Break_Vase, 5}, {Task_Type::Hit_Ball, 5}, {Task_Type::Pop_Balloon, 5}};
     auto* c = LoadAndStart();
     auto* playerGo = world.CreateObject("Cat");
     playerGo->SetActive(false);

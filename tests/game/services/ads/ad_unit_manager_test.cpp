@@ -5,10 +5,9 @@
 #include <map>
 #include <thread>
 
+#include "ads_fixture.h"
 #include "engine/core/reflect.h"
 #include "engine/render/screen.h"
-
-#include "ads_fixture.h"
 
 namespace tabby::game::testing {
 namespace {
@@ -40,18 +39,18 @@ TEST_F(AdsTest, CallsBeforeInitializationOnlyLogTheirLine) {
 
     EXPECT_FALSE(rewarded);
     EXPECT_TRUE(ads.Requests().empty());
-    for (const char* line : {"Zelk Plugin::RewardedAd Called",
-                             "Zelk Plugin:: AdMobManager:: RewaredAvailable! AdMob is Not Initialized yet.",
-                             "Zelk Plugin::InterstitialAd Called",
-                             "Zelk Plugin:: AdMobManager:: isInterstitialAvailable! AdMob is Not Initialized yet.",
-                             "Zelk Plugin::ShowBanner Called",
-                             "Zelk Plugin:: AdMobManager:: BannerShow! AdMob is Not Initialized yet.",
-                             "Zelk Plugin::ShowLargeBanner Called",
-                             "Zelk Plugin:: AdMobManager:: LargeBannerShow! AdMob is Not Initialized yet.",
-                             "Zelk Plugin::HideBanner Called",
-                             "Zelk Plugin:: AdMobManager:: isRewardedInterstitialAvailable! AdMob is Not Initialized yet.",
-                             "Zelk Plugin:: AdMobManager:: RewardedShow! AdMob is Not Initialized yet.",
-                             "Zelk Plugin:: AdMobManager:: ShowRewardedInterstitialAvailable! AdMob is Not Initialized yet."})
+    for (const char* line :
+         {"Zelk Plugin::RewardedAd Called",
+          "Zelk Plugin:: AdMobManager:: RewaredAvailable! AdMob is Not Initialized yet.",
+          "Zelk Plugin::InterstitialAd Called",
+          "Zelk Plugin:: AdMobManager:: isInterstitialAvailable! AdMob is Not Initialized yet.",
+          "Zelk Plugin::ShowBanner Called", "Zelk Plugin:: AdMobManager:: BannerShow! AdMob is Not Initialized yet.",
+          "Zelk Plugin::ShowLargeBanner Called",
+          "Zelk Plugin:: AdMobManager:: LargeBannerShow! AdMob is Not Initialized yet.",
+          "Zelk Plugin::HideBanner Called",
+          "Zelk Plugin:: AdMobManager:: isRewardedInterstitialAvailable! AdMob is Not Initialized yet.",
+          "Zelk Plugin:: AdMobManager:: RewardedShow! AdMob is Not Initialized yet.",
+          "Zelk Plugin:: AdMobManager:: ShowRewardedInterstitialAvailable! AdMob is Not Initialized yet."})
         EXPECT_TRUE(logs.contains(line)) << line;
 }
 
@@ -147,7 +146,8 @@ TEST_F(AdsTest, ContentConfiguresTheIdListsThroughTheDeclaredFields) {
     EXPECT_EQ(m->interID, (Strings{"a", "b"}));
     EXPECT_EQ(m->rewardedInterstitialID, Strings{"c"});
     EXPECT_TRUE(m->isRewardedInterRequired);
-    for (const char* name : {"bannerID", "BigBannerID", "rewardedID"}) EXPECT_NE(type->FindField(name), nullptr) << name;
+    for (const char* name : {"bannerID", "BigBannerID", "rewardedID"})
+        EXPECT_NE(type->FindField(name), nullptr) << name;
     for (const char* type : {"AppOpenAdManager", "initialize_sdk", "show_bigbanner"})
         EXPECT_NE(FindType(type), nullptr) << type;
 }

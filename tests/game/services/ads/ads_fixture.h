@@ -21,9 +21,7 @@ namespace tabby::game::testing {
 
 using Strings = std::vector<std::string>;
 
-inline std::vector<std::string> Ids(const std::string& stem) {
-    return {stem + "-1", stem + "-2", stem + "-3"};
-}
+inline std::vector<std::string> Ids(const std::string& stem) { return {stem + "-1", stem + "-2", stem + "-3"}; }
 
 class AdsTest : public ::testing::Test {
 protected:

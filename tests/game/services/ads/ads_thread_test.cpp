@@ -31,7 +31,7 @@ TEST(AdsOnTheServiceThread, RewardsAndOutcomesReachTheMainThreadWhileFramesRun) 
     for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::RewardedInterstitial})
         config.SetFormat(f, AdOutcome::Fill(0.005));
     config.units["rewarded-a"] = AdOutcome::Fail(0.002);  // every walk passes a failure first
-    SimulatedAdService ads(config);  // real clock: its thread delivers whenever it likes
+    SimulatedAdService ads(config);                       // real clock: its thread delivers whenever it likes
     ScopedAdService installed(&ads);
     ZelkAdsManager::isInitialized = false;
     const auto mainThread = std::this_thread::get_id();

@@ -47,9 +47,10 @@ TEST_F(AppOpenTest, TheFirstAdThatLoadsIsShownAndClosingItPutsTheBannerUp) {
     EXPECT_EQ(ads.CurrentShownAd()->format, AdFormat::AppOpen);
     Frames(1);
     EXPECT_TRUE(Manager()->isShowingAd);
-    for (const char* line : {"ZelkPlugin:: AdLoaded Successfully", "ZelkPlugin:: Functions Registered",
-                             "ZelkPlugin:: Show Ad Successfully Called", "ZelkPlugin:: Displayed app open ad",
-                             "ZelkPlugin:: Recorded ad impression", "ZelkPlugin:: Received paid event. (currency: USD, value: 1000"})
+    for (const char* line :
+         {"ZelkPlugin:: AdLoaded Successfully", "ZelkPlugin:: Functions Registered",
+          "ZelkPlugin:: Show Ad Successfully Called", "ZelkPlugin:: Displayed app open ad",
+          "ZelkPlugin:: Recorded ad impression", "ZelkPlugin:: Received paid event. (currency: USD, value: 1000"})
         EXPECT_TRUE(logs.contains(line)) << line;
 
     ads.Close();

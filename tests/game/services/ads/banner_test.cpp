@@ -65,8 +65,8 @@ TEST_F(BannerTest, TheTwoSlotsAreIndependent) {
     AdMobManager* m = Initialized();
     ZelkAdsManager::ShowBannerAd(AdSize::FullWidthBanner(), AdAnchor::Top);
     ZelkAdsManager::ShowRectBanner(AdSize::MediumRectangle(), AdAnchor::BottomRight);
-    EXPECT_TRUE(logs.contains(
-        "<color=red>===================Large Rectangele Banner Request==================</color>"));
+    EXPECT_TRUE(
+        logs.contains("<color=red>===================Large Rectangele Banner Request==================</color>"));
     Seconds(0.6);
     ASSERT_EQ(Visible().size(), 2u);
 

@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(RewardedTest, NoVideoLoadedRunsTheNoVideoActionInsideTheCallAndStartsALoad) {
-    SetUnits({{"rewarded-1", AdOutcome::Fail(0.1)}, {"rewarded-2", AdOutcome::Fail(0.1)},
+    SetUnits({{"rewarded-1", AdOutcome::Fail(0.1)},
+              {"rewarded-2", AdOutcome::Fail(0.1)},
               {"rewarded-3", AdOutcome::Fail(0.1)}});
     Initialized();
     Seconds(1);

@@ -1,4 +1,6 @@
 // The analytics facade: event names and parameters, debug lines, the error guard, consent.
+#include "game/services/analytics/custom_analytics.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +14,6 @@
 #include "engine/services/local_analytics_log.h"
 #include "engine/services/recording_analytics.h"
 #include "game/services/analytics/analytics_services.h"
-#include "game/services/analytics/custom_analytics.h"
 
 namespace tabby::game::testing {
 namespace {
@@ -64,30 +65,51 @@ TEST_P(EventTable, SendsOneEventAndWritesItsDebugLines) {
 }
 
 const EventCase kEvents[] = {
-    {"DesignEvent", [] { CustomAnalytics::logDesignEvent("Level_Started_3"); }, {"Level_Started_3", {}},
+    {"DesignEvent",
+     [] { CustomAnalytics::logDesignEvent("Level_Started_3"); },
+     {"Level_Started_3", {}},
      {"Analytics: Level_Started_3"}},
-    {"DesignEventWithBlanks", [] { CustomAnalytics::logDesignEvent("Rated from Main Menu "); },
-     {"Rated_from_Main_Menu_", {}}, {"Analytics: Rated_from_Main_Menu_"}},
+    {"DesignEventWithBlanks",
+     [] { CustomAnalytics::logDesignEvent("Rated from Main Menu "); },
+     {"Rated_from_Main_Menu_", {}},
+     {"Analytics: Rated_from_Main_Menu_"}},
     {"EmptyNamePassedUnchanged", [] { CustomAnalytics::logDesignEvent(""); }, {"", {}}, {"Analytics: "}},
-    {"LevelStarted", [] { CustomAnalytics::logLevelStarted("big house", "5"); }, {"level_started_big_house_5", {}},
+    {"LevelStarted",
+     [] { CustomAnalytics::logLevelStarted("big house", "5"); },
+     {"level_started_big_house_5", {}},
      {"Analytics: level_started_big_house_5", "Analytics: logLevelStarted:big_house:5"}},
-    {"LevelStartedWithWorld", [] { CustomAnalytics::logLevelStarted("town", "big house", "5"); },
-     {"level_started_big_house_5", {}}, {"Analytics: level_started_big_house_5"}},
-    {"LevelFailed", [] { CustomAnalytics::logLevelFailed("big house", "5"); }, {"level_failed_big_house_5", {}},
+    {"LevelStartedWithWorld",
+     [] { CustomAnalytics::logLevelStarted("town", "big house", "5"); },
+     {"level_started_big_house_5", {}},
+     {"Analytics: level_started_big_house_5"}},
+    {"LevelFailed",
+     [] { CustomAnalytics::logLevelFailed("big house", "5"); },
+     {"level_failed_big_house_5", {}},
      {"Analytics: level_failed_big_house_5"}},
-    {"LevelFailedWithWorld", [] { CustomAnalytics::logLevelFailed("old town", "big house", "5"); },
+    {"LevelFailedWithWorld",
+     [] { CustomAnalytics::logLevelFailed("old town", "big house", "5"); },
      {"level_failed_big_house_5", {}},
      {"Analytics: level_failed_big_house_5", "Analytics: logLevelFailed:old town:big_house:5"}},
-    {"LevelCompleted", [] { CustomAnalytics::logLevelCompleted("yard", "12"); }, {"level_completed_yard_12", {}},
+    {"LevelCompleted",
+     [] { CustomAnalytics::logLevelCompleted("yard", "12"); },
+     {"level_completed_yard_12", {}},
      {"Analytics: level_completed_yard_12"}},
-    {"LevelCompletedWithWorld", [] { CustomAnalytics::logLevelCompleted("town", "yard", "12"); },
-     {"level_completed_yard_12", {}}, {"Analytics: level_completed_yard_12"}},
-    {"Spent", [] { CustomAnalytics::spent_virtual_currency("coins", 250); },
-     {"spend_virtual_currency", {{"coins", std::int64_t{250}}}}, {}},
-    {"Earned", [] { CustomAnalytics::earn_virtual_currency("coins", -3); },
-     {"earn_virtual_currency", {{"coins", std::int64_t{-3}}}}, {}},
-    {"Upgrade", [] { CustomAnalytics::upgrade_item("hat", "red cap"); },
-     {"item_updrade", {{"hat", std::string("red cap")}}}, {}},
+    {"LevelCompletedWithWorld",
+     [] { CustomAnalytics::logLevelCompleted("town", "yard", "12"); },
+     {"level_completed_yard_12", {}},
+     {"Analytics: level_completed_yard_12"}},
+    {"Spent",
+     [] { CustomAnalytics::spent_virtual_currency("coins", 250); },
+     {"spend_virtual_currency", {{"coins", std::int64_t{250}}}},
+     {}},
+    {"Earned",
+     [] { CustomAnalytics::earn_virtual_currency("coins", -3); },
+     {"earn_virtual_currency", {{"coins", std::int64_t{-3}}}},
+     {}},
+    {"Upgrade",
+     [] { CustomAnalytics::upgrade_item("hat", "red cap"); },
+     {"item_updrade", {{"hat", std::string("red cap")}}},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, EventTable, ::testing::ValuesIn(kEvents),
@@ -130,8 +152,8 @@ TEST_F(AnalyticsTest, ConsentIsReadAgainUntilItIsGranted) {
 }
 
 TEST_F(AnalyticsTest, TheLocalLogThatShipsWithTheGameGetsOneLinePerEvent) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("tabby-analytics-" + std::to_string(::getpid()) + ".jsonl");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("tabby-analytics-" + std::to_string(::getpid()) + ".jsonl");
     std::filesystem::remove(file);
     {
         LocalAnalyticsLog local(file);
