@@ -14,3 +14,8 @@ if ((${#missing[@]})); then
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+# The glTF validator of the model test (an npm package): installed where npm is, skipped otherwise.
+tools="$here/../content/tools"
+if command -v npm >/dev/null && [[ ! -d "$tools/node_modules/gltf-validator" ]]; then
+  (cd "$tools" && npm ci --no-audit --no-fund --loglevel=error) || echo "gltf-validator not installed: the model test will skip"
+fi
