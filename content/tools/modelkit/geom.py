@@ -64,8 +64,7 @@ def box(w, h, d, material, bevel=0.0, **tags):
         v = [(-x, 0, -z), (x, 0, -z), (x, 0, z), (-x, 0, z),
              (-x, h, -z), (x, h, -z), (x, h, z), (-x, h, z)]
         f = [(0, 1, 2, 3), (4, 7, 6, 5), (0, 4, 5, 1), (1, 5, 6, 2), (2, 6, 7, 3), (3, 7, 4, 0)]
-        f = [tuple(reversed(q)) for q in f]
-        return Part(v, f, material, smooth=False, **tags)
+        return orient_outward(Part(v, f, material, smooth=False, **tags))
     b = min(bevel, w / 2 - 1e-4, h / 2 - 1e-4, d / 2 - 1e-4)
     # A chamfered box as the hull of three boxes: each face inset by b, each edge cut at 45 deg.
     xs, ys, zs = (w / 2, w / 2 - b), (h, h - b), (d / 2, d / 2 - b)
@@ -147,12 +146,12 @@ def lathe(profile, material, segments=12, **tags):
                 faces.append((lo[i], hi[0], lo[j]))
             else:
                 faces.append((lo[i], hi[i], hi[j], lo[j]))
+    # the sides wind clockwise seen from outside as built: turn them, then close the ends
+    faces = [tuple(reversed(f)) for f in faces]
     if len(rings[0]) > 1:
         faces.append(tuple(reversed(rings[0])))
     if len(rings[-1]) > 1:
         faces.append(tuple(rings[-1]))
-    # The profile runs bottom to top; faces above wind outward when seen from outside.
-    faces = [tuple(reversed(f)) for f in faces]
     return Part(verts, faces, material, **tags)
 
 
@@ -183,7 +182,7 @@ def torus(major, minor, material, segments=16, sides=6, **tags):
     for i in range(segments):
         for j in range(sides):
             i2, j2 = (i + 1) % segments, (j + 1) % sides
-            faces.append((i * sides + j, i * sides + j2, i2 * sides + j2, i2 * sides + j))
+            faces.append((i * sides + j, i2 * sides + j, i2 * sides + j2, i * sides + j2))
     return Part(verts, faces, material, **tags)
 
 
