@@ -154,9 +154,9 @@ def balloon(colour):
 
 
 def cushion():
-    parts = [G.box(0.5, 0.18, 0.5, "cushion_yellow", bevel=0.07).move(0, 0.01, 0)]
-    for y in (0.012, 0.188):
-        parts.append(G.cylinder(0.025, 0.012, "cushion_button", 8).move(0, y - 0.006, 0))
+    parts = [G.pillow(0.5, 0.2, 0.5, "cushion_yellow")]
+    for y in (0.0, 0.19):
+        parts.append(G.cylinder(0.025, 0.012, "cushion_button", 8).move(0, y, 0))
     return parts
 
 

@@ -1,6 +1,7 @@
 """Blender objects from parts: one mesh per object, one material slot per material used."""
 import math
 
+import bmesh
 import bpy
 from mathutils import Euler, Matrix, Vector
 
@@ -61,8 +62,20 @@ def place(obj, position=(0, 0, 0), yaw=0.0, parent=None):
     return obj
 
 
-def make_object(name, parts, material_of, position=(0, 0, 0), yaw=0.0, parent=None, palette_uv=None):
+def weld(mesh):
+    """Merge vertices that coincide, so parts that share an outline become one closed surface."""
+    bm = bmesh.new()
+    bm.from_mesh(mesh)
+    bmesh.ops.remove_doubles(bm, verts=bm.verts[:], dist=1e-5)
+    bm.to_mesh(mesh)
+    bm.free()
+
+
+def make_object(name, parts, material_of, position=(0, 0, 0), yaw=0.0, parent=None, palette_uv=None, welded=False):
     mesh, vert_part, face_part = mesh_data(name, parts, material_of, palette_uv)
+    if welded:
+        weld(mesh)
+        vert_part = []
     obj = bpy.data.objects.new(name, mesh)
     bpy.context.scene.collection.objects.link(obj)
     place(obj, position, yaw, parent)

@@ -16,11 +16,50 @@ def _cut(bm, co, no, keep, inside):
     res = bmesh.ops.bisect_plane(bm, geom=geom, dist=1e-5, plane_co=co, plane_no=no,
                                  clear_inner=keep > 0, clear_outer=keep < 0)
     edges = [e for e in res["geom_cut"] if isinstance(e, bmesh.types.BMEdge) and e.is_valid and e.is_boundary]
-    if edges:
-        filled = bmesh.ops.holes_fill(bm, edges=edges, sides=0)
-        for f in filled["faces"]:
-            f.material_index = inside
-            f.smooth = False
+    for loop in _loops(edges):
+        if len(loop) < 3:
+            continue
+        try:
+            f = bm.faces.new(loop)
+        except ValueError:  # a face on these vertices exists already
+            continue
+        f.material_index = inside
+        f.smooth = False
+        f.normal_update()
+        # the cap must face away from the kept side, along the plane's normal or against it
+        if f.normal.dot(Vector(no)) * keep > 0:
+            f.normal_flip()
+
+
+def _loops(edges):
+    """Closed chains of vertices through the given boundary edges."""
+    links = {}
+    for e in edges:
+        a, b = e.verts
+        links.setdefault(a, []).append(b)
+        links.setdefault(b, []).append(a)
+    seen, loops = set(), []
+    for start in links:
+        if start in seen or len(links[start]) != 2:
+            continue
+        loop, prev, cur = [start], None, start
+        seen.add(start)
+        while True:
+            nxt = [v for v in links[cur] if v is not prev]
+            if not nxt or len(links[cur]) != 2:
+                loop = []
+                break
+            prev, cur = cur, nxt[0]
+            if cur is start:
+                break
+            if cur in seen:
+                loop = []
+                break
+            seen.add(cur)
+            loop.append(cur)
+        if loop:
+            loops.append(loop)
+    return loops
 
 
 def make_broken(name, source, inside_material, pivot=(0, 0, 0)):

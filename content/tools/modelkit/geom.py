@@ -269,5 +269,20 @@ def ellipsoid(rx, ry, rz, material, segments=12, rings=8, **tags):
     return sphere(1.0, material, segments, rings, **tags).scale(rx, ry, rz)
 
 
+def pillow(w, h, d, material, segments=16, rings=8, squareness=0.75, **tags):
+    """A puffy cushion: a sphere pushed out towards a square footprint, base on y = 0."""
+    part = sphere(1.0, material, segments, rings, **tags)
+    out = []
+    for v in part.verts:
+        r = math.hypot(v.x, v.z)
+        if r > 1e-6:
+            c = max(abs(v.x), abs(v.z)) / r
+            k = (1.0 / c) ** squareness
+            v = Vector((v.x * k, v.y, v.z * k))
+        out.append(v)
+    part.verts = out
+    return part.scale(w / 2, h / 2, d / 2).move(0, h / 2, 0)
+
+
 def total_tris(parts):
     return sum(p.tris() for p in parts)
