@@ -6,6 +6,7 @@
       --view front|side|back|top|three_quarter   (default three_quarter)
       --size N                       pixels per picture (default 320)
       --texture PATH                 put this image on every textured material first
+      --hide a,b                     top-level nodes not to show
       --explode F                    move children of shown nodes F times further from their parent
 The round trip through Blender's glTF importer also checks that the file loads.
 """
@@ -28,7 +29,7 @@ if not hasattr(numpy, "bool") or numpy.bool is not bool:
 def args():
     argv = sys.argv[sys.argv.index("--") + 1:]
     opts = {"model": argv[0], "out": argv[1], "clips": "", "nodes": "", "view": "three_quarter",
-            "size": "320", "texture": "", "explode": "1"}
+            "size": "320", "texture": "", "explode": "1", "hide": ""}
     for i in range(2, len(argv) - 1, 2):
         opts[argv[i].lstrip("-")] = argv[i + 1]
     return opts
@@ -109,7 +110,12 @@ def main():
     cam = bpy.data.objects.new("cam", bpy.data.cameras.new("cam"))
     bpy.context.scene.collection.objects.link(cam)
     bpy.context.scene.camera = cam
-    objs = [ob for ob in bpy.data.objects if ob.type == "MESH"]
+    for name in filter(None, o["hide"].split(",")):
+        for ob in bpy.data.objects:
+            if ob.name == name:
+                for x in [ob] + list(ob.children_recursive):
+                    x.hide_render = True
+    objs = [ob for ob in bpy.data.objects if ob.type == "MESH" and not ob.hide_render]
     if float(o["explode"]) != 1:
         for ob in bpy.data.objects:
             if ob.parent is not None and ob.parent.type == "EMPTY" and ob.type == "MESH":
