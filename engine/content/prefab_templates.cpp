@@ -12,6 +12,17 @@ GameObject* PrefabTemplates::Get(ContentPack& pack, const std::string& file, Wor
         if (GameObject* t = it->second.get()) return t;
         templates_.erase(it);
     }
+    // A file whose template is unfinished (it has no single root yet) asked for again from
+    // its own fields, directly or through other prefabs: making it again would never end.
+    if (IsBuilding(file)) {
+        std::string through;
+        for (size_t i = size_t(std::find(building_.begin(), building_.end(), file) - building_.begin()) + 1;
+             i < building_.size(); ++i)
+            through += (through.empty() ? " (through " : ", ") + building_[i];
+        report.Add(file, "", "prefab " + file + " refers to itself" + (through.empty() ? "" : through + ")"));
+        return nullptr;
+    }
+    building_.push_back(file);
     // Build apart from every scene, inside a batch that is never closed over these roots, so
     // the template's objects stay pending: they get no lifecycle calls.
     const int previous = world.creationScene();
@@ -28,6 +39,7 @@ GameObject* PrefabTemplates::Get(ContentPack& pack, const std::string& file, Wor
         report.Add(file, "", "a prefab file holds exactly one root object");
     world.SetCreationScene(previousWasDefault ? 0 : previous);
     b.Finish();
+    building_.pop_back();
     if (!b.ok() || roots.size() != 1) {
         templates_.erase(file);
         world.DiscardBatch(roots);
@@ -36,6 +48,10 @@ GameObject* PrefabTemplates::Get(ContentPack& pack, const std::string& file, Wor
     world.EndBatch({});
     made_.insert(made_.end(), made.begin(), made.end());
     return roots[0];
+}
+
+bool PrefabTemplates::IsBuilding(const std::string& file) const {
+    return std::find(building_.begin(), building_.end(), file) != building_.end();
 }
 
 void PrefabTemplates::CollectMade(std::vector<MadeComponent>& out) const {

@@ -16,8 +16,11 @@ class ContentPack;
 
 class PrefabTemplates : public WorldSystem {
 public:
-    // The template of `file` (a normalised pack path), made on first use. Null with errors.
+    // The template of `file` (a normalised pack path), made on first use. Null with errors,
+    // also when `file` is asked for while its own template is being made (it refers to itself).
     GameObject* Get(ContentPack& pack, const std::string& file, World& world, ContentReport& report);
+    // True while the template of `file` is being made.
+    bool IsBuilding(const std::string& file) const;
     // The components of every template made so far (for the content checks).
     void CollectMade(std::vector<MadeComponent>& out) const;
     void OnObjectRemoved(GameObject* go) override;
@@ -28,6 +31,7 @@ public:
 private:
     std::map<std::string, Ref<GameObject>> templates_;
     std::vector<MadeComponent> made_;
+    std::vector<std::string> building_;  // files whose templates are being made, outermost first
 };
 
 }  // namespace tabby

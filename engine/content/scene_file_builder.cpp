@@ -4,6 +4,7 @@
 
 #include "engine/content/content_json.h"
 #include "engine/content/content_pack.h"
+#include "engine/content/prefab_templates.h"
 #include "engine/core/asset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -241,9 +242,16 @@ bool SceneFileBuilder::Scope::ResolveRef(const Json& v, const TypeInfo* want, Ob
                 return false;
             }
             ContentReport sub;
-            GameObject* tmpl = builder->pack_.PrefabTemplate(v["prefab"].get<std::string>(), builder->world_, sub);
+            const std::string& file = v["prefab"].get<std::string>();
+            GameObject* tmpl = builder->pack_.PrefabTemplate(file, builder->world_, sub);
+            std::string norm;
+            if (!tmpl && NormalizePackPath(file, norm) && !sub.ok() &&
+                builder->world_.GetSystem<PrefabTemplates>()->IsBuilding(norm)) {
+                err = sub.errors()[0].message;  // it refers to itself: said here, at the reference
+                return false;
+            }
             if (!tmpl) {
-                err = "prefab " + v["prefab"].get<std::string>() + " cannot be used";
+                err = "prefab " + file + " cannot be used";
                 // The prefab's own errors go to the main report as they are.
                 for (auto& e : sub.errors()) builder->Error(e.file, e.place, e.message);
                 return false;

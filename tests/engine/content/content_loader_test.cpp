@@ -225,6 +225,50 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// A prefab whose own fields ask for its template while it is being made (it has two roots, so
+// it has no template yet), directly or through another prefab: an error at the reference, no
+// endless recursion.
+TEST_F(ContentLoader, PrefabsReferringToThemselvesAreReportedAtTheReference) {
+    const std::string twoRoots = R"({"objects": [{"name": "P", "components": [{"type": "Gadget", "fields": {
+        "spawn": {"prefab": "TARGET"}}}]}, {"name": "Q"}]})";
+    auto with = [&](const std::string& target) {
+        std::string text = twoRoots;
+        text.replace(text.find("TARGET"), 6, target);
+        return text;
+    };
+    struct Case {
+        const char* what;
+        Files extra;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"itself", {{"p.json", with("p.json")}}, "p.json: P Gadget.spawn: prefab p.json refers to itself"},
+        {"through ./", {{"p.json", with("./p.json")}}, "p.json: P Gadget.spawn: prefab p.json refers to itself"},
+        {"through another prefab",
+         {{"p.json", with("q.json")}, {"q.json", with("p.json")}},
+         "q.json: P Gadget.spawn: prefab p.json refers to itself (through q.json)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Files files = BaseFiles();
+        files["a.json"] = R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {
+            "spawn": {"prefab": "p.json"}}}]}]})";
+        for (auto& [name, text] : c.extra) files[name] = text;
+        ContentReport r;
+        ContentPack p;
+        ASSERT_TRUE(p.OpenInMemory(files, r));
+        p.Check(r);
+        EXPECT_TRUE(r.Contains(c.expected)) << r.ToString();
+        EXPECT_TRUE(r.Contains("a.json: X Gadget.spawn: prefab p.json cannot be used")) << r.ToString();
+
+        World w;
+        p.RegisterScenes(w);
+        LogCapture logs;
+        EXPECT_FALSE(w.scenes().LoadSceneNow(0));
+        EXPECT_TRUE(logs.contains("refers to itself"));
+    }
+}
+
 TEST_F(ContentLoader, BadAssetsAddNothing) {
     Files files = BaseFiles();
     files["assets.json"] = R"({"assets": [
