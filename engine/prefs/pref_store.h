@@ -7,6 +7,9 @@
 //    HasKey is still true for it. A Set of another type replaces the value and its type.
 //  - Reads come from memory. Writes apply at once; durable stores persist them before
 //    returning (see SqlitePrefStore).
+//  - A batch (BeginBatch ... EndBatch, or a PrefBatch in scope) makes a group of writes durable
+//    all together or not at all: each write still applies to memory at once, and the group
+//    reaches the file in one transaction when the outermost batch ends. Batches nest.
 //  - Main thread only: no locks.
 // Game code goes through the static facade Prefs (prefs.h), not through a store directly.
 #pragma once
@@ -34,6 +37,9 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     // Removes every key (tests and tools; the game never calls it).
     virtual void DeleteAll() = 0;
+    // Groups the writes until the matching EndBatch (stores without a file have nothing to do).
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
 };
 
 }  // namespace tabby

@@ -34,6 +34,20 @@ public:
     static PrefStore& Current();
 };
 
+// Makes the writes made while it lives durable together, all or nothing, through the store that
+// is current when it is made (see PrefStore):
+//   { PrefBatch batch; Prefs::SetInt("totalCoins_Earned", c); Prefs::SetInt("unlockLevel_mode1", n); }
+class PrefBatch {
+public:
+    PrefBatch() : store_(Prefs::Current()) { store_.BeginBatch(); }
+    ~PrefBatch() { store_.EndBatch(); }
+    PrefBatch(const PrefBatch&) = delete;
+    PrefBatch& operator=(const PrefBatch&) = delete;
+
+private:
+    PrefStore& store_;
+};
+
 // The game's save folder: $XDG_DATA_HOME/tabby-town, else $HOME/.local/share/tabby-town
 // (a relative $XDG_DATA_HOME is ignored, as the XDG rules say). Not created here.
 std::string DefaultSaveFolder();

@@ -1,5 +1,7 @@
 #include "engine/prefs/sqlite_connection.h"
 
+#include <cctype>
+
 namespace tabby {
 
 SqliteStatement::~SqliteStatement() { Finalize(); }
@@ -30,9 +32,40 @@ void SqliteStatement::Finalize() {
     stmt_ = nullptr;
 }
 
-int SqliteConnection::Open(const std::string& path) {
+namespace {
+// "file:" URI of a plain path: every byte outside the unreserved set and '/' is %-escaped, so
+// no character of the path is read as a URI option.
+std::string FileUri(const std::string& path, const char* options) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + options;
+}
+}  // namespace
+
+int SqliteConnection::Open(const std::string& path, Mode mode) {
     Close();
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    switch (mode) {
+        case Mode::ReadWrite:
+            rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            break;
+        case Mode::ReadOnly:
+            rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+            break;
+        case Mode::Immutable:
+            rc = sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 nullptr);
+            break;
+    }
     if (db_) sqlite3_extended_result_codes(db_, 1);
     return rc;
 }

@@ -37,8 +37,13 @@ public:
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-    // Opens (creating when missing) the database file read-write.
-    int Open(const std::string& path);
+    enum class Mode {
+        ReadWrite,  // created when missing
+        ReadOnly,   // never written; still reads (and may need to create) the WAL index
+        Immutable,  // read as a file nothing changes: no locks, no WAL, nothing created
+    };
+    // Opens the database file at `path` (always a plain file name, never a URI).
+    int Open(const std::string& path, Mode mode = Mode::ReadWrite);
     // Closes the connection; finalize its statements first.
     void Close();
     bool IsOpen() const { return db_ != nullptr; }

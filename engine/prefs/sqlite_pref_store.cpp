@@ -17,12 +17,15 @@ namespace {
 // Stored type codes; the value column holds an integer, a float's bit pattern, or text.
 enum StoredType : int { kInt = 1, kFloat = 2, kString = 3 };
 
-// Log size, in frames (one page each), at which the background thread checkpoints it. Under a
-// sustained stream of writes that thread never catches up with the end of the log, so the log
-// cannot restart from its beginning; at the second size the writer itself waits for a full
-// checkpoint and truncates the log, which bounds its size.
-constexpr int kCheckpointFrames = 256;
-constexpr int kInlineCheckpointFrames = 4096;
+// Log size, in frames (one page of 4 KB each, the least a commit writes), at which the
+// background thread checkpoints it. Under a sustained stream of writes that thread never catches
+// up with the end of the log, so the log cannot restart from its beginning; at the second size
+// the writer itself waits for a full checkpoint and truncates the log. Together with the size
+// limit below (what a restarted log is cut back to), the log file stays below about 400 KB,
+// which suits a phone's small storage.
+constexpr int kCheckpointFrames = 32;
+constexpr int kInlineCheckpointFrames = 96;
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=131072";
 
 // How long a write waits for another connection's lock before it fails.
 constexpr int kBusyTimeoutMs = 200;
@@ -57,7 +60,8 @@ std::string plainFilePath(const std::string& path) {
 SqlitePrefStore::SqlitePrefStore(std::string path) : path_(plainFilePath(path)) { OpenOrRecover(); }
 
 SqlitePrefStore::~SqlitePrefStore() {
-    if (durable_ && unsaved_ && !Resync()) LogError("Prefs: the latest changes could not be saved to " + path_);
+    batchDepth_ = 0;  // a batch left open still reaches the file
+    if (durable_ && !Flush()) LogError("Prefs: the latest changes could not be saved to " + path_);
     CloseFile();
 }
 
@@ -68,6 +72,7 @@ void SqlitePrefStore::OpenOrRecover() {
         fs::create_directories(folder, ec);
         if (ec) return FallBackToMemory("cannot create the save folder " + folder.string() + ": " + ec.message());
     }
+    const bool wasEmptyFile = fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec;
 
     std::string reason;
     OpenResult result = TryOpen(reason);
@@ -86,10 +91,54 @@ void SqlitePrefStore::OpenOrRecover() {
     if (result != OpenResult::Ok) {
         CloseFile();
         values_.Clear();
+        std::string readError;
+        if (TryOpenReadOnly(readError)) {
+            readOnly_ = true;
+            LogError("Prefs: the preference store " + path_ + " can only be read (" + reason +
+                     "); the saved progress is shown, but changes this session are kept in memory only and "
+                     "cannot be saved");
+            return;
+        }
+        CloseFile();
+        values_.Clear();
         return FallBackToMemory(reason);
     }
+    if (wasEmptyFile && values_.All().empty())
+        LogError("Prefs: the preference store " + path_ + " was an empty file (0 bytes) holding no saved values; " +
+                 "started a fresh store");
     durable_ = true;
     StartCheckpoints();
+}
+
+bool SqlitePrefStore::TryOpenReadOnly(std::string& reason) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path_, ec)) {
+        reason = "there is no store file to read";
+        return false;
+    }
+    // A read-only open still needs the WAL index beside the file, which a read-only folder
+    // without one cannot give; then the file is read as immutable, which ignores the log, so
+    // only when no log holds changes the file lacks.
+    const auto walSize = fs::file_size(path_ + "-wal", ec);
+    const bool walHoldsChanges = !ec && walSize > 0;
+    for (auto mode : {SqliteConnection::Mode::ReadOnly, SqliteConnection::Mode::Immutable}) {
+        if (mode == SqliteConnection::Mode::Immutable && walHoldsChanges) break;
+        values_.Clear();
+        int rc = db_.Open(path_, mode);
+        std::string text;
+        if (rc == SQLITE_OK) rc = db_.QueryText("PRAGMA quick_check", text);
+        if (rc == SQLITE_OK && text != "ok") {
+            reason = "integrity check failed";
+            return false;  // damaged: nothing trustworthy to show
+        }
+        if (rc == SQLITE_OK) rc = db_.QueryText("SELECT type FROM sqlite_schema WHERE name = 'prefs'", text);
+        if (rc == SQLITE_OK && text.empty()) return true;  // a database without saved values
+        if (rc == SQLITE_OK && Load(reason) == OpenResult::Ok) return true;
+        reason = rc == SQLITE_OK ? reason : db_.Describe(rc);
+        db_.Close();
+    }
+    values_.Clear();
+    return false;
 }
 
 void SqlitePrefStore::StartCheckpoints() {
@@ -128,6 +177,11 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
 
     int rc = db_.Open(path_);
     if (rc != SQLITE_OK) return fail(rc, "open");
+    // SQLite opens a write-protected file for reading only, without an error.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+        reason = "the file is write-protected";
+        return OpenResult::Unavailable;
+    }
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
 
     // Everything is checked before the first write, so a file found unusable is moved aside
@@ -155,6 +209,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
     // In WAL mode, NORMAL commits reach the log file at once (safe against a killed process)
     // and leave the disk syncs to checkpoints.
     if ((rc = db_.Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, "synchronous");
+    if ((rc = db_.Exec(kJournalSizeLimit)) != SQLITE_OK) return fail(rc, "journal size limit");
     if (fresh) {
         if ((rc = db_.Exec(kCreateTable)) != SQLITE_OK) return fail(rc, "create table");
         if ((rc = PrepareStatements()) != SQLITE_OK) return schemaFail(rc, "unusable table");
@@ -240,22 +295,28 @@ void SqlitePrefStore::DeleteAll() {
     values_.Clear();
     if (!durable_) return;
     // Always cleared on disk: the file may hold entries memory skipped as unreadable.
-    if (unsaved_) {
-        Resync();
-        return;
-    }
-    if (int rc = clear_.Run(); rc != SQLITE_OK) WriteFailed(rc, "clear the store");
-    CheckpointIfDue();
+    dirty_.clear();
+    clearPending_ = true;
+    if (batchDepth_ == 0) Flush();
+}
+
+void SqlitePrefStore::EndBatch() {
+    if (batchDepth_ > 0 && --batchDepth_ == 0 && durable_) Flush();
 }
 
 void SqlitePrefStore::Persist(const std::string& key) {
     if (!durable_) return;
-    if (unsaved_) {
-        Resync();  // writes this key too
-    } else if (int rc = WriteKey(key, values_.Find(key)); rc != SQLITE_OK) {
-        WriteFailed(rc, "save '" + key + "'");
+    if (batchDepth_ == 0 && dirty_.empty() && !clearPending_) {
+        // The common case: one changed value, one small transaction, nothing allocated.
+        if (int rc = WriteKey(key, values_.Find(key)); rc != SQLITE_OK) {
+            dirty_.insert(key);
+            WriteFailed(rc, "save '" + key + "'");
+        }
+        CheckpointIfDue();
+        return;
     }
-    CheckpointIfDue();
+    dirty_.insert(key);
+    if (batchDepth_ == 0) Flush();
 }
 
 int SqlitePrefStore::WriteKey(const std::string& key, const PrefValues::Value* value) {
@@ -280,26 +341,31 @@ int SqlitePrefStore::WriteKey(const std::string& key, const PrefValues::Value* v
 }
 
 void SqlitePrefStore::WriteFailed(int rc, const std::string& what) {
-    if (!unsaved_)
+    if (!failing_)
         LogError("Prefs: could not " + what + " in " + path_ + ": " + db_.Describe(rc) +
                  "; the value is kept in memory and saving is retried with the next change");
-    unsaved_ = true;
+    failing_ = true;
 }
 
-bool SqlitePrefStore::Resync() {
+bool SqlitePrefStore::Flush() {
+    if (dirty_.empty() && !clearPending_) return true;
     int rc = db_.Exec("BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) rc = clear_.Run();
-    for (const auto& [key, value] : values_.All()) {
-        if (rc != SQLITE_OK) break;
-        rc = WriteKey(key, &value);
-    }
+    if (rc == SQLITE_OK && clearPending_) rc = clear_.Run();
+    for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) rc = WriteKey(*it, values_.Find(*it));
     if (rc == SQLITE_OK) rc = db_.Exec("COMMIT");
     if (rc != SQLITE_OK) {
         if (!sqlite3_get_autocommit(db_.get())) db_.Exec("ROLLBACK");
+        WriteFailed(rc, dirty_.size() == 1 ? "save '" + *dirty_.begin() + "'"
+                                           : "save " + std::to_string(dirty_.size()) + " changed values");
         return false;
     }
-    unsaved_ = false;
-    Log("Prefs: saving to " + path_ + " works again; every value is stored");
+    dirty_.clear();
+    clearPending_ = false;
+    if (failing_) {
+        failing_ = false;
+        Log("Prefs: saving to " + path_ + " works again; every value is stored");
+    }
+    CheckpointIfDue();
     return true;
 }
 

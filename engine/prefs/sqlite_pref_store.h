@@ -4,19 +4,24 @@
 //  - Each Set or DeleteKey that changes something is one small transaction, committed to the
 //    write-ahead log before the call returns, so a process killed at any moment reopens with
 //    every write that returned. Writing a value that is already stored (same type and value)
-//    or deleting an absent key does no SQL at all.
+//    or deleting an absent key does no SQL at all. A batch (PrefBatch) commits its writes in
+//    one transaction when it ends: all of them survive a kill, or none.
 //  - A file that is not a database, fails its integrity check, or holds an unusable table is
 //    reported with LogError, renamed to "<path>.damaged-<time>" and replaced by a fresh store.
-//  - When the file cannot be opened at all (the folder cannot be created or written, the file
-//    is locked by another process), the error is logged and the store keeps values in memory
-//    only for this session; the file, if any, is left untouched.
+//    A store file of zero bytes (no saved values at all) is reported too.
+//  - When the file can be read but not written (a read-only folder, a full disk), the saved
+//    values are loaded, changes are kept in memory, and the log says once that they cannot be
+//    saved (IsReadOnly). When it cannot even be read (the folder cannot be created, the file is
+//    locked by another process), the store starts empty in memory; the file is left untouched.
 //  - The log is copied back into the file (checkpointed) on a background thread, so a write
-//    never waits for the disk syncs of a checkpoint.
-//  - When a write fails (disk full), the error is logged once, the value stays in memory, and
-//    the whole store is written again with the next change (or when the store closes).
+//    rarely waits for the disk syncs of a checkpoint; the log file stays below about 400 KB.
+//  - When a write fails (disk full, a lock held too long), the error is logged once, the value
+//    stays in memory, and every key changed since is written with the next change (or when the
+//    store closes); keys that did not change are never rewritten or deleted.
 // Floats are stored by bit pattern, so every float reads back exactly. Main thread only.
 #pragma once
 #include <string>
+#include <unordered_set>
 
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/pref_values.h"
@@ -38,6 +43,8 @@ public:
 
     // True when writes go to the file; false after falling back to memory only.
     bool IsDurable() const { return durable_; }
+    // True when the saved values were loaded from a file that cannot be written.
+    bool IsReadOnly() const { return readOnly_; }
     // The absolute path of the file.
     const std::string& Path() const { return path_; }
 
@@ -52,12 +59,16 @@ public:
     bool HasKey(const std::string& key) const override { return values_.Has(key); }
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
+    void BeginBatch() override { ++batchDepth_; }
+    void EndBatch() override;
 
 private:
     enum class OpenResult { Ok, Damaged, Unavailable };
 
     void OpenOrRecover();
     OpenResult TryOpen(std::string& reason);
+    // Loads the values of a file that cannot be opened for writing; true when that worked.
+    bool TryOpenReadOnly(std::string& reason);
     int PrepareStatements();
     OpenResult Load(std::string& reason);
     void StartCheckpoints();
@@ -66,12 +77,13 @@ private:
     void CloseFile();
     void FallBackToMemory(const std::string& why);
 
-    // Writes the current state of `key` (its value, or its absence).
+    // Writes the current state of `key` (its value, or its absence), now or when the batch ends.
     void Persist(const std::string& key);
     int WriteKey(const std::string& key, const PrefValues::Value* value);
     void WriteFailed(int rc, const std::string& what);
-    // Rewrites the whole table from memory in one transaction, after a failed write.
-    bool Resync();
+    // Writes every key in dirty_ (after a pending clear) in one transaction; false when it failed
+    // (they stay dirty).
+    bool Flush();
 
     std::string path_;
     PrefValues values_;
@@ -81,7 +93,11 @@ private:
     SqliteStatement clear_;
     WalCheckpointer checkpointer_;  // stopped before the connection closes (see CloseFile)
     bool durable_ = false;
-    bool unsaved_ = false;            // a write failed; memory holds changes the file lacks
+    bool readOnly_ = false;
+    std::unordered_set<std::string> dirty_;  // keys whose value in memory the file lacks
+    bool clearPending_ = false;              // DeleteAll has not reached the file yet
+    bool failing_ = false;                   // the last write failed (reported once)
+    int batchDepth_ = 0;
     bool fullCheckpointDue_ = false;  // the log has grown past the background thread's pace
 };
 

@@ -133,6 +133,19 @@ TEST(DamagedStore, RowsOfUnknownTypeAreSkippedAndTheRestLoads) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, "ignored 3 entries"));
 }
 
+// An empty file holds no saved values at all; SQLite would take it as a new database without a
+// word, so the loss is reported.
+TEST(DamagedStore, AZeroByteStoreIsReported) {
+    test::TempDir dir;
+    const std::string path = dir / SqlitePrefStore::kFileName;
+    test::WriteFile(path, "");
+    LogCapture log;
+    SqlitePrefStore store(path);
+    EXPECT_TRUE(store.IsDurable());
+    EXPECT_TRUE(log.contains(LogLevel::Error, path + " was an empty file (0 bytes)")) << log.lines().size();
+    store.SetInt("firsttime", 1);
+}
+
 TEST(UnwritableFolder, FallsBackToMemoryAndSaysSo) {
     test::TempDir dir;
     // A regular file where the save folder should be: no folder can be made there, even by root.

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
+#include <algorithm>
 #include <bit>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/log.h"
+#include "file_size_limit.h"
 #include "pref_cases.h"
 #include "temp_dir.h"
 
@@ -20,6 +20,7 @@ namespace tabby {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FileSizeLimit;
 using test::FloatCases;
 using test::IntCases;
 using test::StringCases;
@@ -153,31 +154,16 @@ TEST_F(SqlitePrefStoreTest, UnchangedWritesDoNotTouchTheDisk) {
 TEST_F(SqlitePrefStoreTest, TheLogIsCheckpointedSoItStaysBounded) {
     auto s = Open();
     const int writes = 10000;  // about 40 MB of log if it were never checkpointed
-    for (int i = 1; i <= writes; ++i) s->SetInt("ispressing", i);
-    EXPECT_LT(FileSize(path() + "-wal"), 4200u * (4096 + 24));
+    std::uintmax_t largest = 0;
+    for (int i = 1; i <= writes; ++i) {
+        s->SetInt("ispressing", i);
+        largest = std::max(largest, FileSize(path() + "-wal"));
+    }
+    // At most 96 frames of one page each, plus the header: small enough for a phone.
+    EXPECT_LE(largest, 32u + 96u * (4096 + 24));
     s.reset();
     EXPECT_EQ(Open()->GetInt("ispressing"), writes);
 }
-
-// Makes writes that grow any file past its current size fail (as on a full disk) while alive.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(SqlitePrefStoreTest, FailedWritesAreReportedOnceAndSavedByTheNextChange) {
     auto s = Open();

@@ -1,0 +1,136 @@
+// Groups of writes and writes that failed: a batch reaches the file all together or not at all,
+// and the catch-up after a failed write stores exactly the keys changed in memory, never
+// deleting or overwriting what another connection stored meanwhile.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/sqlite_pref_store.h"
+#include "temp_dir.h"
+
+namespace tabby {
+namespace {
+
+// Holds the database's write lock from its own connection while alive, so the store's writes
+// wait out their busy timeout and fail, as when another copy of the game is writing.
+class WriteLock {
+public:
+    explicit WriteLock(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        ok_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLock() {
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool ok_ = false;
+};
+
+class SqliteBatchTest : public ::testing::Test {
+protected:
+    std::string path() const { return dir / SqlitePrefStore::kFileName; }
+    test::TempDir dir;
+    LogCapture log;
+};
+
+TEST_F(SqliteBatchTest, ABatchReachesTheFileWhenItEndsAndNotBefore) {
+    SqlitePrefStore store(path());
+    ASSERT_TRUE(store.IsDurable());
+    store.SetInt("unlockLevel_mode1", 3);
+    Prefs::Use(&store);
+    {
+        PrefBatch outer;
+        Prefs::SetInt("totalCoins_Earned", 500);
+        {
+            PrefBatch inner;  // nested: only the outermost end commits
+            Prefs::SetInt("unlockLevel_mode1", 4);
+            Prefs::DeleteKey("Coming_GP1");
+        }
+        EXPECT_EQ(Prefs::GetInt("totalCoins_Earned"), 500) << "memory has every write at once";
+        SqlitePrefStore meanwhile(path());  // what a restart would find now
+        EXPECT_FALSE(meanwhile.HasKey("totalCoins_Earned"));
+        EXPECT_EQ(meanwhile.GetInt("unlockLevel_mode1"), 3);
+    }
+    Prefs::Use(nullptr);
+    SqlitePrefStore after(path());
+    EXPECT_EQ(after.GetInt("totalCoins_Earned"), 500);
+    EXPECT_EQ(after.GetInt("unlockLevel_mode1"), 4);
+    EXPECT_FALSE(log.contains(LogLevel::Error, ""));
+}
+
+TEST_F(SqliteBatchTest, AFailedBatchStoresNothingUntilTheNextChangeStoresAll) {
+    SqlitePrefStore store(path());
+    store.SetInt("unlockLevel_mode1", 3);
+    {
+        WriteLock busy(path());
+        ASSERT_TRUE(busy.ok());
+        store.BeginBatch();
+        store.SetInt("totalCoins_Earned", 500);
+        store.SetInt("unlockLevel_mode1", 4);
+        store.EndBatch();
+    }
+    EXPECT_EQ(log.count("could not save 2 changed values"), 1);
+    {
+        SqlitePrefStore meanwhile(path());
+        EXPECT_FALSE(meanwhile.HasKey("totalCoins_Earned")) << "none of the batch, not a part of it";
+        EXPECT_EQ(meanwhile.GetInt("unlockLevel_mode1"), 3);
+    }
+    store.SetInt("claim", 1);
+    EXPECT_TRUE(log.contains("works again"));
+    SqlitePrefStore after(path());
+    EXPECT_EQ(after.GetInt("totalCoins_Earned"), 500);
+    EXPECT_EQ(after.GetInt("unlockLevel_mode1"), 4);
+    EXPECT_EQ(after.GetInt("claim"), 1);
+}
+
+// Two connections on one file (two copies of the game): after one of them meets the other's
+// lock, its catch-up writes its own changes and leaves the other's values alone.
+TEST_F(SqliteBatchTest, TheCatchUpAfterAFailedWriteKeepsWhatOthersStored) {
+    SqlitePrefStore first(path());
+    first.SetInt("lang", 1);
+    first.SetInt("video_count", 2);
+    first.SetString("Coming_GP", "Yes");
+    SqlitePrefStore second(path());
+    {
+        WriteLock busy(path());
+        ASSERT_TRUE(busy.ok());
+        first.SetInt("totalCoins_Earned", 700);  // fails: the lock is held
+        first.DeleteKey("Coming_GP");
+    }
+    ASSERT_TRUE(log.contains(LogLevel::Error, "could not save 'totalCoins_Earned'"));
+    second.SetInt("HAT_UNLOCK_STATUS_3", 1);
+    second.SetInt("lang", 2);
+    first.SetInt("claim", 1);  // the catch-up
+
+    SqlitePrefStore after(path());
+    EXPECT_EQ(after.GetInt("totalCoins_Earned"), 700);
+    EXPECT_FALSE(after.HasKey("Coming_GP"));
+    EXPECT_EQ(after.GetInt("claim"), 1);
+    EXPECT_EQ(after.GetInt("video_count"), 2);
+    EXPECT_EQ(after.GetInt("HAT_UNLOCK_STATUS_3"), 1) << "the other copy's unlock was deleted";
+    EXPECT_EQ(after.GetInt("lang"), 2) << "the other copy's newer value was overwritten";
+}
+
+TEST_F(SqliteBatchTest, DeleteAllInABatchClearsTheFileWithTheBatch) {
+    SqlitePrefStore store(path());
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.BeginBatch();
+    store.DeleteAll();
+    store.SetInt("c", 3);
+    EXPECT_EQ(SqlitePrefStore(path()).GetInt("a"), 1);
+    store.EndBatch();
+    SqlitePrefStore after(path());
+    EXPECT_FALSE(after.HasKey("a") || after.HasKey("b"));
+    EXPECT_EQ(after.GetInt("c"), 3);
+}
+
+}  // namespace
+}  // namespace tabby
