@@ -265,7 +265,21 @@ void Gameplay_Script_Handler::home() {
 void Gameplay_Script_Handler::level_complete_dailoug(float delay) {
     gameState = GameState::Finished;
     StartRoutine(CompleteLevel(delay));
+    // The reward and the unlock are stored together, now: a game that ends before the dialog
+    // shows keeps both or neither (never the coins without the unlock, which would pay again).
+    PrefBatch together;
     UpdateCoins();
+    if (!level_complete_or_fail_event) RecordUnlock();
+}
+
+void Gameplay_Script_Handler::RecordUnlock() {
+    // Progress is recorded on mode 1's keys whatever mode is being played.
+    const int selected = Prefs::GetInt(PrefKeys::SelectedLevelMode(1), 1);
+    const int unlocked = Prefs::GetInt(PrefKeys::UnlockLevelMode(1), 1);
+    if (selected == unlocked) {
+        Prefs::SetInt(PrefKeys::UnlockLevelMode(1), unlocked + 1);
+        UnlockedLevels = unlocked + 1;
+    }
 }
 
 void Gameplay_Script_Handler::UpdateCoins() {
@@ -281,13 +295,6 @@ Routine Gameplay_Script_Handler::CompleteLevel(float delay) {
     if (level_complete_or_fail_event) co_return;
     level_complete_or_fail_event = true;
     CustomAnalytics::logDesignEvent("Level_Completed_modeone_" + std::to_string(CurrentLevelID));
-    // Progress is recorded on mode 1's keys whatever mode is being played.
-    const int selected = Prefs::GetInt(PrefKeys::SelectedLevelMode(1), 1);
-    const int unlocked = Prefs::GetInt(PrefKeys::UnlockLevelMode(1), 1);
-    if (selected == unlocked) {
-        Prefs::SetInt(PrefKeys::UnlockLevelMode(1), unlocked + 1);
-        UnlockedLevels = unlocked + 1;
-    }
     Device::Vibrate();
     if (auto* sm = Sound()) {
         sm->gp_Sound_Stop();

@@ -147,6 +147,8 @@ public:
     void onRewardGranted() override;
     void onRewardAdDismissedBeforeGrant() override;
     void UpdateCoins();
+    // Raises mode 1's unlock when its selected level is the highest unlocked one.
+    void RecordUnlock();
     void UpdateCoinsPaused();
     void UpdateCoinsfail();
 

@@ -116,7 +116,7 @@ TEST_F(GameplayController, CompleteThenFailWithinTheDelayShowsTheFailDialogAndSt
     EXPECT_EQ(CountEvent("Level_Completed_modeone_1"), 0);
     EXPECT_EQ(CountEvent("Level_Failed_1"), 1);
     EXPECT_EQ(Prefs::GetInt("totalCoins_Earned"), 500);
-    EXPECT_EQ(Prefs::GetInt("unlockLevel_mode1", 1), 1) << "a failed level unlocks nothing";
+    EXPECT_EQ(Prefs::GetInt("unlockLevel_mode1", 1), 2) << "the unlock was stored with the reward";
 }
 
 TEST_F(GameplayController, OnlyTheFirstResultSettlesTheLevel) {
@@ -130,9 +130,58 @@ TEST_F(GameplayController, OnlyTheFirstResultSettlesTheLevel) {
     c->level_complete_dailoug(0);
     Seconds(1);
     EXPECT_EQ(Prefs::GetInt("totalCoins_Earned"), 600);
+    EXPECT_EQ(Prefs::GetInt("unlockLevel_mode1", 1), 1) << "a failed level unlocks nothing";
     EXPECT_FALSE(c->level_complete->activeSelf());
     EXPECT_EQ(CountEvent("Level_Completed_modeone_1"), 0);
     EXPECT_EQ(device.fake.vibrations, 1);
+}
+
+// A store that notes which writes were made inside a batch (the ones that reach the file together).
+class BatchRecordingStore final : public PrefStore {
+public:
+    int GetInt(const std::string& k, int def) const override { return inner.GetInt(k, def); }
+    float GetFloat(const std::string& k, float def) const override { return inner.GetFloat(k, def); }
+    std::string GetString(const std::string& k, const std::string& def) const override {
+        return inner.GetString(k, def);
+    }
+    void SetInt(const std::string& k, int v) override { Note(k), inner.SetInt(k, v); }
+    void SetFloat(const std::string& k, float v) override { Note(k), inner.SetFloat(k, v); }
+    void SetString(const std::string& k, const std::string& v) override { Note(k), inner.SetString(k, v); }
+    bool HasKey(const std::string& k) const override { return inner.HasKey(k); }
+    void DeleteKey(const std::string& k) override { Note(k), inner.DeleteKey(k); }
+    void DeleteAll() override { inner.DeleteAll(); }
+    void BeginBatch() override { batches += depth++ == 0; }
+    void EndBatch() override { --depth; }
+
+    MemoryPrefStore inner;
+    Strings batched;  // "batch number: key"
+    int batches = 0, depth = 0;
+
+private:
+    void Note(const std::string& k) {
+        if (depth > 0) batched.push_back(std::to_string(batches) + ": " + k);
+    }
+};
+
+// The reward and the unlock are stored at the request, in one batch: quitting before the
+// dialog shows can no longer keep the coins without the unlock.
+TEST_F(GameplayController, TheRewardAndTheUnlockAreStoredTogetherAtTheRequest) {
+    BatchRecordingStore store;
+    Prefs::Use(&store);
+    MakeWallet(100);
+    Prefs::SetInt("Selected_level_mode1", 1);
+    auto* c = LoadAndStart();
+    c->level_complete_dailoug(2);
+    EXPECT_EQ(Prefs::GetInt("totalCoins_Earned"), 600);
+    EXPECT_EQ(Prefs::GetInt("unlockLevel_mode1"), 2) << "unlocked with the reward, before the dialog";
+    EXPECT_EQ(store.batched, (Strings{"1: totalCoins_Earned", "1: unlockLevel_mode1"}));
+    EXPECT_EQ(store.depth, 0);
+    Seconds(2.1);
+    EXPECT_TRUE(c->level_complete->activeSelf());
+    EXPECT_EQ(Prefs::GetInt("unlockLevel_mode1"), 2) << "unlocked once";
+    EXPECT_EQ(c->UnlockedLevels, 2);
+    Time::setTimeScale(1);
+    Prefs::Use(&prefs);
 }
 
 TEST_F(GameplayController, CompletionShowsTheDialogAfterTheDelayAndFreezesTheGame) {
