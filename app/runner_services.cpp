@@ -5,8 +5,8 @@
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/sqlite_pref_store.h"
+#include "engine/services/simulated_ad_clock.h"
 #include "game/services/ads/ad_services.h"
-#include "game/services/ads/simulated_ad_clock.h"
 #include "game/services/analytics/analytics_services.h"
 
 namespace tabby::app {
@@ -31,6 +31,6 @@ RunnerServices::~RunnerServices() {
     Prefs::Use(previousPrefs_);
 }
 
-void RunnerServices::AttachTo(World& world) { game::SimulatedAdClock::Attach(world, ads); }
+void RunnerServices::AttachTo(World& world) { SimulatedAdClock::Attach(world, ads); }
 
 }  // namespace tabby::app

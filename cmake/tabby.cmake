@@ -1,7 +1,16 @@
-# Build helpers. Every folder of engine/ and game/ is one module: an object library made of
-# the .cpp files in that folder. Modules list the modules and system libraries they use;
-# executables name the modules they need and get the whole closure linked in, so that
-# component types register themselves (static registration needs every object file linked).
+# Build helpers. Every folder of engine/ and game/ with a CMakeLists.txt is one module: an object
+# library made of the .cpp files of that folder (and of its internal/ folder). A module declares
+# the modules and libraries it uses,
+#
+#   tabby_module(game_level DEPS engine_core engine_ui game_core nlohmann_json::nlohmann_json)
+#
+# and its files may include headers of those and its own only. The build checks this (see
+# cmake/module_checks.cmake): declared uses form no cycle, engine modules never use game
+# modules, engine_core uses no other module, game modules use no SDL, GL, Bullet or Recast, a
+# module's internal/ headers are its own (and its tests'), and every include line of a module,
+# test, bench or the app names a module or library it declared.
+# Executables name the modules they use and get the whole closure linked in, so that component
+# types register themselves (static registration needs every object file linked).
 
 set(TABBY_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
@@ -14,16 +23,19 @@ if(TABBY_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
-# tabby_module(NAME [DEPS modules-and-libraries...] [DIRS extra-source-folders...])
-# Names starting with engine_ or game_ are modules: they are not linked to each other (so
-# modules may use each other in both directions) but join the closure an executable links.
+# tabby_module(NAME [DEPS modules-and-libraries...])
+# Names starting with engine_ or game_ are modules: object libraries are not linked to each
+# other, but join the closure an executable links.
 function(tabby_module name)
-  cmake_parse_arguments(M "" "" "DEPS;DIRS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(d ${M_DIRS})
-    file(GLOB more CONFIGURE_DEPENDS ${d}/*.cpp)
-    list(APPEND srcs ${more})
-  endforeach()
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  if(M_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: tabby_module(${name}) does not know ${M_UNPARSED_ARGUMENTS}; "
+                        "write tabby_module(${name} DEPS module-or-library...)")
+  endif()
+  if(NOT name MATCHES "^(engine|game)_[a-z0-9_]+$")
+    message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: a module's name is engine_ or game_ and its folder (got ${name})")
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/internal/*.cpp)
   if(NOT srcs)
     # A module being started has headers only so far; give it an empty unit.
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
@@ -38,7 +50,25 @@ function(tabby_module name)
       target_link_libraries(${name} PUBLIC ${d})
     endif()
   endforeach()
-  set_target_properties(${name} PROPERTIES TABBY_IS_MODULE TRUE TABBY_MODULE_DEPS "${M_DEPS}")
+  file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES TABBY_IS_MODULE TRUE TABBY_MODULE_DEPS "${M_DEPS}" TABBY_MODULE_DIR "${dir}")
+  set_property(GLOBAL APPEND PROPERTY TABBY_MODULES ${name})
+  tabby_declare_uses(${name} KIND module USES ${M_DEPS})
+endfunction()
+
+# tabby_declare_uses(TARGET KIND module|test|bench|app USES names... [FILES files...])
+# Registers TARGET for the include check: its files (by default every .cpp and .h of the
+# current folder and of its internal/ folder) may include what USES names.
+function(tabby_declare_uses target)
+  cmake_parse_arguments(U "" "KIND" "USES;FILES" ${ARGN})
+  if(NOT U_FILES)
+    file(GLOB U_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+         ${CMAKE_CURRENT_SOURCE_DIR}/internal/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/internal/*.h)
+  endif()
+  file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_target_properties(${target} PROPERTIES TABBY_CHECK_KIND ${U_KIND} TABBY_CHECK_USES "${U_USES}"
+                                             TABBY_CHECK_FILES "${U_FILES}" TABBY_CHECK_DIR "${dir}")
+  set_property(GLOBAL APPEND PROPERTY TABBY_CHECKED_TARGETS ${target})
 endfunction()
 
 # Collects the transitive closure of modules into OUT.
@@ -71,7 +101,8 @@ function(tabby_link_modules target)
 endfunction()
 
 # tabby_test(NAME MODULES m... [LIBS l...] [ENV VAR=VALUE...]): a GoogleTest executable made of
-# the .cpp files of the current folder, registered with CTest test by test.
+# the .cpp files of the current folder, registered with CTest test by test. MODULES and LIBS
+# are also what the test's files may include.
 function(tabby_test name)
   cmake_parse_arguments(T "" "" "MODULES;LIBS;ENV" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -82,6 +113,7 @@ function(tabby_test name)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
   target_compile_definitions(${name} PRIVATE TABBY_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TABBY_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  tabby_declare_uses(${name} KIND test USES ${T_MODULES} ${T_LIBS})
   if(T_ENV)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT "${T_ENV}")
   else()
@@ -89,7 +121,7 @@ function(tabby_test name)
   endif()
 endfunction()
 
-# tabby_bench(NAME MODULES m...): a Google Benchmark executable of one source file.
+# tabby_bench(NAME SRC MODULES m... [LIBS l...]): a Google Benchmark executable of one source file.
 function(tabby_bench name src)
   cmake_parse_arguments(B "" "" "MODULES;LIBS" ${ARGN})
   add_executable(${name} ${src})
@@ -97,6 +129,7 @@ function(tabby_bench name src)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   tabby_link_modules(${name} ${B_MODULES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
+  tabby_declare_uses(${name} KIND bench USES ${B_MODULES} ${B_LIBS} FILES ${CMAKE_CURRENT_SOURCE_DIR}/${src})
 endfunction()
 
 # Adds every folder below the current one that has a CMakeLists.txt, in name order (engine/,
@@ -110,11 +143,24 @@ function(tabby_add_subfolders)
   endforeach()
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/module_checks.cmake)
+
 find_package(GTest REQUIRED)
 include(GoogleTest)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
+find_package(glm REQUIRED)
+# The window front end's libraries (found here so that its tests and benches can name them).
+find_package(SDL2 REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET GLOBAL epoxy)
 if(TABBY_BENCH)
   find_package(benchmark REQUIRED)
+endif()
+# stb's single-file libraries (Debian's libstb-dev keeps them in a folder of their own).
+if(NOT TARGET stb::stb)
+  add_library(tabby_stb INTERFACE)
+  target_include_directories(tabby_stb SYSTEM INTERFACE /usr/include/stb)
+  add_library(stb::stb ALIAS tabby_stb)
 endif()

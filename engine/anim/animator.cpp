@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/time/clock.h"
 
 namespace tabby {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
-#include "engine/time/clock.h"
 
 namespace tabby {
 

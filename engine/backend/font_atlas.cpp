@@ -1,4 +1,4 @@
-#include "engine/backend/font_atlas.h"
+#include "engine/backend/internal/font_atlas.h"
 
 #include <epoxy/gl.h>
 

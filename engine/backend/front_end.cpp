@@ -9,11 +9,11 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
-#include "engine/backend/font_atlas.h"
-#include "engine/backend/scene_renderer.h"
-#include "engine/backend/sdl_audio.h"
-#include "engine/backend/texture_cache.h"
-#include "engine/backend/ui_renderer.h"
+#include "engine/backend/internal/font_atlas.h"
+#include "engine/backend/internal/scene_renderer.h"
+#include "engine/backend/internal/sdl_audio.h"
+#include "engine/backend/internal/texture_cache.h"
+#include "engine/backend/internal/ui_renderer.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"

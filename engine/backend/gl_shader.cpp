@@ -1,4 +1,4 @@
-#include "engine/backend/gl_shader.h"
+#include "engine/backend/internal/gl_shader.h"
 
 #include <epoxy/gl.h>
 

@@ -1,4 +1,4 @@
-#include "engine/backend/primitive_meshes.h"
+#include "engine/backend/internal/primitive_meshes.h"
 
 #include <epoxy/gl.h>
 

@@ -1,4 +1,4 @@
-#include "engine/backend/quad_batch.h"
+#include "engine/backend/internal/quad_batch.h"
 
 #include <epoxy/gl.h>
 

@@ -1,4 +1,4 @@
-#include "engine/backend/scene_renderer.h"
+#include "engine/backend/internal/scene_renderer.h"
 
 #include <epoxy/gl.h>
 

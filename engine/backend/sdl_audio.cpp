@@ -1,4 +1,4 @@
-#include "engine/backend/sdl_audio.h"
+#include "engine/backend/internal/sdl_audio.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/backend/texture_cache.h"
+#include "engine/backend/internal/texture_cache.h"
 
 #include <epoxy/gl.h>
 

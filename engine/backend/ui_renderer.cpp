@@ -1,4 +1,4 @@
-#include "engine/backend/ui_renderer.h"
+#include "engine/backend/internal/ui_renderer.h"
 
 #include <algorithm>
 #include <cmath>

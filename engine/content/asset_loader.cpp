@@ -1,10 +1,10 @@
-#include "engine/content/asset_loader.h"
+#include "engine/content/internal/asset_loader.h"
 
 #include <memory>
 #include <vector>
 
-#include "engine/content/content_json.h"
 #include "engine/content/content_pack.h"
+#include "engine/content/internal/content_json.h"
 #include "engine/core/asset.h"
 
 namespace tabby {

@@ -1,4 +1,4 @@
-#include "engine/content/content_json.h"
+#include "engine/content/internal/content_json.h"
 
 namespace tabby {
 

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/content/asset_loader.h"
 #include "engine/content/content_checks.h"
-#include "engine/content/content_json.h"
-#include "engine/content/prefab_templates.h"
-#include "engine/content/scene_file_builder.h"
+#include "engine/content/internal/asset_loader.h"
+#include "engine/content/internal/content_json.h"
+#include "engine/content/internal/prefab_templates.h"
+#include "engine/content/internal/scene_file_builder.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"

@@ -1,4 +1,4 @@
-#include "engine/content/prefab_templates.h"
+#include "engine/content/internal/prefab_templates.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "engine/content/scene_file_builder.h"
+#include "engine/content/internal/scene_file_builder.h"
 
 #include <charconv>
 
-#include "engine/content/content_json.h"
 #include "engine/content/content_pack.h"
-#include "engine/content/prefab_templates.h"
+#include "engine/content/internal/content_json.h"
+#include "engine/content/internal/prefab_templates.h"
 #include "engine/core/asset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"

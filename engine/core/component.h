@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/reflect.h"
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 
 namespace tabby {
 

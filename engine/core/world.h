@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
-#include "engine/time/clock.h"
-#include "engine/time/scheduler.h"
+#include "engine/core/scheduler.h"
 
 namespace tabby {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/input/internal/pointer_targets.h"
 #include "engine/input/on_screen_stick.h"
-#include "engine/input/pointer_targets.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

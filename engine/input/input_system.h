@@ -1,7 +1,7 @@
 // InputSystem: the world's input. Events are injected (by tests, the headless runner or the
 // window front end) at any time and take effect together in the next frame's input phase:
 //   1. key, axis and touch state of the new frame (downs and ups from the queued events);
-//   2. on-screen sticks write the preference "ispressing" (1 while the stick is held, else 0);
+//   2. on-screen sticks write their held preference (1 while the stick is held, else 0);
 //   3. pointer events: press, enter, exit, release, click and drag. The target is the topmost
 //      interface element under the pointer (later canvases by sorting order, then later in the
 //      hierarchy, win), skipping inactive objects, disabled graphics, graphics that are not
@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/pointer_event_data.h"
 #include "engine/core/world.h"
 #include "engine/input/key_code.h"
-#include "engine/input/pointer_event_data.h"
 #include "engine/input/touch.h"
 
 namespace tabby {

@@ -1,18 +1,16 @@
 #include "engine/input/on_screen_stick.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/pointer_event_data.h"
 #include "engine/input/input_system.h"
-#include "engine/input/pointer_event_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/rect_transform.h"
 
 namespace tabby {
 
-namespace {
-const std::string kPressingKey = "ispressing";
+void OnScreenStick::InputUpdate(bool held) {
+    if (!heldKey.empty()) Prefs::SetInt(heldKey, held ? 1 : 0);
 }
-
-void OnScreenStick::InputUpdate(bool held) { Prefs::SetInt(kPressingKey, held ? 1 : 0); }
 
 void OnScreenStick::OnEnable() {
     if (World* w = gameObject()->world()) w->GetSystem<InputSystem>()->AddStick(this);

@@ -1,4 +1,4 @@
-#include "engine/input/pointer_targets.h"
+#include "engine/input/internal/pointer_targets.h"
 
 #include <vector>
 

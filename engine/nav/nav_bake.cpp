@@ -1,5 +1,5 @@
 // Recast pipeline of one tile: voxelize, filter, regions, contours, polygons, detail, Detour data.
-#include "engine/nav/nav_bake.h"
+#include "engine/nav/internal/nav_bake.h"
 
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>

@@ -10,7 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/nav/nav_bake.h"
+#include "engine/nav/internal/nav_bake.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"

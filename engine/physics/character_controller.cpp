@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
-#include "engine/time/clock.h"
 
 namespace tabby {
 

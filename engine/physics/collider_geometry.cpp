@@ -1,9 +1,9 @@
-#include "engine/physics/collider_geometry.h"
+#include "engine/physics/internal/collider_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/primitive_geometry.h"
+#include "engine/physics/internal/primitive_geometry.h"
 #include "engine/render/mesh_filter.h"
 
 namespace tabby {

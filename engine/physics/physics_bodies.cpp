@@ -1,6 +1,6 @@
 // Body operations of PhysicsWorld: velocities, forces and torques on the Bullet bodies.
 #include "engine/physics/fixed_joint.h"
-#include "engine/physics/physics_world_impl.h"
+#include "engine/physics/internal/physics_world_impl.h"
 #include "engine/physics/rigidbody.h"
 
 namespace tabby {

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collision.h"
-#include "engine/physics/physics_world_impl.h"
-#include "engine/time/clock.h"
+#include "engine/physics/internal/physics_world_impl.h"
 
 namespace tabby {
 

@@ -8,8 +8,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/physics/collider_geometry.h"
-#include "engine/physics/physics_world_impl.h"
+#include "engine/physics/internal/collider_geometry.h"
+#include "engine/physics/internal/physics_world_impl.h"
 
 namespace tabby {
 

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/fixed_joint.h"
-#include "engine/physics/physics_world_impl.h"
+#include "engine/physics/internal/physics_world_impl.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world_picker.h"
 

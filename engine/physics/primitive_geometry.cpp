@@ -1,4 +1,4 @@
-#include "engine/physics/primitive_geometry.h"
+#include "engine/physics/internal/primitive_geometry.h"
 
 #include <cmath>
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
-#include "engine/time/clock.h"
 
 namespace tabby {
 

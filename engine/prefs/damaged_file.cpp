@@ -1,4 +1,4 @@
-#include "engine/prefs/damaged_file.h"
+#include "engine/prefs/internal/damaged_file.h"
 
 #include <ctime>
 #include <filesystem>

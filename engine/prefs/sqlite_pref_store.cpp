@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/prefs/damaged_file.h"
+#include "engine/prefs/internal/damaged_file.h"
 
 namespace tabby {
 namespace fs = std::filesystem;

@@ -1,9 +1,9 @@
-#include "engine/services/simulated_ad_core.h"
+#include "engine/services/internal/simulated_ad_core.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/services/simulated_ad_objects.h"
+#include "engine/services/internal/simulated_ad_objects.h"
 
 namespace tabby {
 

@@ -1,8 +1,8 @@
-#include "engine/services/simulated_ad_objects.h"
+#include "engine/services/internal/simulated_ad_objects.h"
 
 #include <utility>
 
-#include "engine/services/simulated_ad_core.h"
+#include "engine/services/internal/simulated_ad_core.h"
 
 namespace tabby {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/services/simulated_ad_core.h"
-#include "engine/services/simulated_ad_objects.h"
+#include "engine/services/internal/simulated_ad_core.h"
+#include "engine/services/internal/simulated_ad_objects.h"
 
 namespace tabby {
 

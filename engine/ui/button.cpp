@@ -1,6 +1,6 @@
 #include "engine/ui/button.h"
 
-#include "engine/input/pointer_event_data.h"
+#include "engine/core/pointer_event_data.h"
 
 namespace tabby {
 

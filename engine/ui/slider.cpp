@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/input/pointer_event_data.h"
+#include "engine/core/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 
 namespace tabby {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/time/clock.h"
 #include "game/core/pref_keys.h"
 #include "game/frontend/lockable_button.h"
 #include "game/frontend/menus_script_handler.h"

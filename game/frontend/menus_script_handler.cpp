@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/anim/particle_system.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/render_settings.h"
-#include "engine/time/clock.h"
 #include "engine/ui/slider.h"
 #include "game/core/pref_keys.h"
 #include "game/frontend/hourly_bonus_clock.h"

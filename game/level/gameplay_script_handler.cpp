@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
@@ -12,7 +13,6 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
-#include "engine/time/clock.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/value_tweens.h"
 #include "engine/ui/rect_transform.h"

@@ -1,9 +1,9 @@
 #include "game/level/health_handler.h"
 
+#include "engine/core/clock.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/third_person_controller.h"
 #include "engine/prefs/prefs.h"
-#include "engine/time/clock.h"
 #include "game/core/pref_keys.h"
 #include "game/level/gameplay_script_handler.h"
 

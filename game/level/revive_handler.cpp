@@ -1,6 +1,6 @@
 #include "game/level/revive_handler.h"
 
-#include "engine/time/clock.h"
+#include "engine/core/clock.h"
 #include "game/level/gameplay_script_handler.h"
 #include "game/level/health_handler.h"
 #include "game/services/ads/zelk_ads_manager.h"

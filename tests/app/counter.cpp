@@ -1,9 +1,9 @@
 #include "counter.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
-#include "engine/time/clock.h"
 #include "game/services/analytics/analytics_services.h"
 
 namespace tabby::test {

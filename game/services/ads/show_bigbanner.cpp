@@ -1,6 +1,6 @@
 #include "game/services/ads/show_bigbanner.h"
 
-#include "engine/time/clock.h"
+#include "engine/core/clock.h"
 #include "game/services/ads/zelk_ads_manager.h"
 
 namespace tabby::game {

@@ -1,4 +1,4 @@
-// The on-screen stick writes "ispressing" at every input update: 1 while held, else 0.
+// The on-screen stick writes its held key at every input update: 1 while held, else 0.
 #include "engine/input/on_screen_stick.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(Stick, IsPressingFollowsTheStick) {
     auto* canvas = MakeCanvas(w, "canvas");
-    MakeElement(w, "stick", canvas, {300, 300}, {200, 200})->AddComponent<OnScreenStick>();
+    MakeElement(w, "stick", canvas, {300, 300}, {200, 200})->AddComponent<OnScreenStick>()->heldKey = "ispressing";
     w.RunFrames(1);
     EXPECT_EQ(store.GetInt("ispressing", -1), 0);  // written even before any touch
 
@@ -48,6 +48,7 @@ TEST_F(Stick, DraggingOnTheStickMovesItWithinItsRange) {
     auto* canvas = MakeCanvas(w, "canvas");
     auto* stick = MakeElement(w, "stick", canvas, {300, 300}, {200, 200})->AddComponent<OnScreenStick>();
     stick->movementRange = 50;
+    stick->heldKey = "ispressing";
     w.RunFrames(1);
 
     input->InjectTouch(0, {300, 300}, TouchPhase::Began);
@@ -64,6 +65,15 @@ TEST_F(Stick, DraggingOnTheStickMovesItWithinItsRange) {
     w.RunFrames(1);
     EXPECT_EQ(store.GetInt("ispressing"), 0);
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0);
+}
+
+TEST_F(Stick, WithoutAHeldKeyNothingIsWritten) {
+    auto* canvas = MakeCanvas(w, "canvas");
+    MakeElement(w, "stick", canvas, {300, 300}, {200, 200})->AddComponent<OnScreenStick>();
+    input->SetStick({0, 1});
+    w.RunFrames(2);
+    EXPECT_EQ(store.GetInt("ispressing", -1), -1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1);
 }
 
 TEST_F(Stick, HidingTheStickWhileHeldReleasesIt) {

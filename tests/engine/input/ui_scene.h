@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/pointer_event_data.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
-#include "engine/input/pointer_event_data.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

@@ -1,11 +1,11 @@
 // The first-run language chooser and the splash screen.
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
-#include "engine/time/clock.h"
 #include "game/frontend/set_langu.h"
 #include "game/frontend/splash_video.h"
 

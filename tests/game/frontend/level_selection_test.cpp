@@ -3,10 +3,10 @@
 
 #include "engine/content/content_checks.h"
 #include "engine/content/content_report.h"
+#include "engine/services/simulated_ad_clock.h"
 #include "engine/services/simulated_ad_service.h"
 #include "game/services/ads/ad_mob_manager.h"
 #include "game/services/ads/ad_services.h"
-#include "game/services/ads/simulated_ad_clock.h"
 #include "game/services/ads/zelk_ads_manager.h"
 #include "menu_fixture.h"
 

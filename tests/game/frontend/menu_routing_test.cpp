@@ -1,7 +1,7 @@
 // Menu screen routing, the back key, the sky, the hourly bonus chest and the outward links.
+#include "engine/core/clock.h"
 #include "engine/core/reflect.h"
 #include "engine/input/input_system.h"
-#include "engine/time/clock.h"
 #include "game/frontend/hourly_bonus_clock.h"
 #include "menu_fixture.h"
 

@@ -1,5 +1,5 @@
 // Menu start-up: loading cover, volumes, mode unlocks and the return routing.
-#include "engine/time/clock.h"
+#include "engine/core/clock.h"
 #include "game/core/pref_keys.h"
 #include "game/services/ads/app_open_ad_manager.h"
 #include "game/services/ads/zelk_ads_manager.h"

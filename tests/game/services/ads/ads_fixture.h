@@ -11,10 +11,10 @@
 #include "engine/core/world.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
+#include "engine/services/simulated_ad_clock.h"
 #include "engine/services/simulated_ad_service.h"
 #include "game/services/ads/ad_mob_manager.h"
 #include "game/services/ads/ad_services.h"
-#include "game/services/ads/simulated_ad_clock.h"
 #include "game/services/ads/zelk_ads_manager.h"
 
 namespace tabby::game::testing {

@@ -1,7 +1,7 @@
-#include "game/core/mini_games_prefs.h"
+#include "game/minigames/mini_games_prefs.h"
 
+#include "engine/core/clock.h"
 #include "engine/prefs/prefs.h"
-#include "engine/time/clock.h"
 #include "game/core/pref_keys.h"
 #include "game/services/analytics/custom_analytics.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/scene_file_builder.h"
+#include "engine/content/internal/scene_file_builder.h"
 #include "engine/core/world.h"
 
 namespace tabby {

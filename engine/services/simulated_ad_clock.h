@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/services/simulated_ad_service.h"
 
-namespace tabby::game {
+namespace tabby {
 
 class SimulatedAdClock : public WorldSystem {
 public:
@@ -26,4 +26,4 @@ private:
     SimulatedAdService& service_;
 };
 
-}  // namespace tabby::game
+}  // namespace tabby

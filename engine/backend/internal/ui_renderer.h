@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/backend/font_atlas.h"
-#include "engine/backend/quad_batch.h"
-#include "engine/backend/texture_cache.h"
+#include "engine/backend/internal/font_atlas.h"
+#include "engine/backend/internal/quad_batch.h"
+#include "engine/backend/internal/texture_cache.h"
 #include "engine/services/simulated_ad_service.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"

@@ -5,9 +5,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/backend/gl_shader.h"
-#include "engine/backend/primitive_meshes.h"
-#include "engine/backend/texture_cache.h"
+#include "engine/backend/internal/gl_shader.h"
+#include "engine/backend/internal/primitive_meshes.h"
+#include "engine/backend/internal/texture_cache.h"
 
 namespace tabby {
 class World;

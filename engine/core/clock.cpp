@@ -1,4 +1,4 @@
-#include "engine/time/clock.h"
+#include "engine/core/clock.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "engine/time/scheduler.h"
+#include "engine/core/scheduler.h"
 
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/time/clock.h"
 
 namespace tabby {
 namespace {

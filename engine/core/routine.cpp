@@ -1,9 +1,9 @@
-#include "engine/time/routine.h"
+#include "engine/core/routine.h"
 
 #include <exception>
 
 #include "engine/core/log.h"
-#include "engine/time/scheduler.h"
+#include "engine/core/scheduler.h"
 
 namespace tabby {
 

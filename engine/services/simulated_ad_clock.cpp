@@ -1,8 +1,8 @@
-#include "game/services/ads/simulated_ad_clock.h"
+#include "engine/services/simulated_ad_clock.h"
 
 #include <memory>
 
-namespace tabby::game {
+namespace tabby {
 
 SimulatedAdClock* SimulatedAdClock::Attach(World& world, SimulatedAdService& service) {
     service.UseVirtualClock(true, world.clock().realtimeSinceStartup);
@@ -14,4 +14,4 @@ void SimulatedAdClock::OnInput() {
     service_.WaitIdle();
 }
 
-}  // namespace tabby::game
+}  // namespace tabby

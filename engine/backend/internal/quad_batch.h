@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/backend/gl_shader.h"
+#include "engine/backend/internal/gl_shader.h"
 #include "engine/core/math.h"
 
 namespace tabby::gl {
