@@ -131,7 +131,9 @@ def main():
             act = bpy.data.actions.get(name) or next(a for a in bpy.data.actions if a.name.startswith(name))
             arm.animation_data.action = act
             f0, f1 = act.frame_range
-            bpy.context.scene.frame_set(int(round(f0 + (f1 - f0) * float(phase))))
+            f = int(round(f0 + (f1 - f0) * float(phase)))
+            bpy.context.scene.frame_set(f + 1)  # a change of frame makes the new action evaluate
+            bpy.context.scene.frame_set(f)
             frame(cam, objs, o["view"])
             p = "%s_%d.png" % (tmp, k)
             render(p, size)
