@@ -281,27 +281,11 @@ def main():
     img = T.load_image(path, first)
     mat = textured("cat_fur", img)
     obj = make_object("cat_mesh", parts, lambda key: mat)
-    T.unwrap(obj, [parts[i].paint is not None for i in _face_parts(obj, parts)])
-    face_parts = _face_parts(obj, parts)
-    T.set_cells(obj, [parts[i].cell for i in face_parts])
-    samples = T.sample_points(obj, [parts[i].paint for i in face_parts], SIZE)
-    for name, (painter, eye, nose) in LOOKS.items():
-        pic = T.bake(samples, painter, SIZE)
-        T.paint_cells(pic, cells(eye, nose))
-        T.write_png(os.path.join(TEXTURES, name + ".png"), pic)
-    img.unpack(method="REMOVE")
-    img.filepath = path
-    img.reload()
-    img.pack()
+    T.bake_coat(obj, parts, {name: look[0] for name, look in LOOKS.items()}, lambda name: cells(*LOOKS[name][1:]), SIZE, img)
     rig.skin(obj, parts)
     for name, seconds, fn, loop in CLIPS:
         rig.clip(name, seconds, fn, loop)
     export("cat", animated=True)
-
-
-def _face_parts(obj, parts):
-    vp = list(obj["vert_part"])
-    return [vp[poly.vertices[0]] for poly in obj.data.polygons]
 
 
 main()

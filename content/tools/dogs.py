@@ -99,18 +99,9 @@ def build(name, body, painter, eye):
     img = T.load_image(path, name + "_coat")
     mat = textured(name + "_coat", img)
     obj = make_object(name + "_mesh", parts, lambda key: mat)
-    vp = list(obj["vert_part"])
-    face_parts = [vp[poly.vertices[0]] for poly in obj.data.polygons]
-    T.unwrap(obj, [parts[i].paint is not None for i in face_parts])
-    T.set_cells(obj, [parts[i].cell for i in face_parts])
-    pic = T.bake(T.sample_points(obj, [parts[i].paint for i in face_parts], SIZE), painter, SIZE)
-    T.paint_cells(pic, {Q.EYE: eye, Q.PUPIL: "#0e0c0c", Q.SHINE: "#ffffff", Q.NOSE: "#1a1716", Q.MOUTH: "#2a1a1a",
-                        Q.WHISKER: "#f4f4f0", Q.INNER_EAR: "#e8a0a8", Q.TONGUE: "#e0607a"})
-    T.write_png(path, pic)
-    img.unpack(method="REMOVE")
-    img.filepath = path
-    img.reload()
-    img.pack()
+    T.bake_coat(obj, parts, {name: painter}, lambda _: {
+        Q.EYE: eye, Q.PUPIL: "#0e0c0c", Q.SHINE: "#ffffff", Q.NOSE: "#1a1716", Q.MOUTH: "#2a1a1a",
+        Q.WHISKER: "#f4f4f0", Q.INNER_EAR: "#e8a0a8", Q.TONGUE: "#e0607a"}, SIZE, img)
     rig.skin(obj, parts)
     for clip, seconds, fn, loop in CLIPS:
         rig.clip(clip, seconds, fn, loop)

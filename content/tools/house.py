@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import furniture_shapes as F  # noqa: E402
 from modelkit import geom as G  # noqa: E402
-from modelkit.build import group, instance, make_object, reset  # noqa: E402
+from modelkit.build import group, instance, make_object, place, reset  # noqa: E402
 from modelkit.export import export  # noqa: E402
 from modelkit.materials import Palette  # noqa: E402
 from modelkit.space import scene_point  # noqa: E402
@@ -28,10 +28,7 @@ PALETTE = Palette(COLOURS, rough={"window_glass": 0.1, "floor_tiles": 0.4})
 H = 2.4  # wall height
 
 
-def block(ex, ey, ez, sx, sy, sz, material):
-    """A box where a block of the house scene stands (its centre and size)."""
-    x, y, z = scene_point(ex, ey, ez)
-    return G.box(sx, sy, sz, material).move(x, y - sy / 2, z)
+block = G.scene_block
 
 
 def floors():
@@ -165,7 +162,6 @@ def main():
         if piece not in made:
             made[piece] = make_object(piece + "_mesh", F.PIECES[piece](), PALETTE.get, parent=holder)
             made[piece].name = node
-            from modelkit.build import place
             place(made[piece], scene_point(*pos), -yaw, holder)
         else:
             instance(node, made[piece], scene_point(*pos), -yaw, holder)

@@ -22,9 +22,7 @@ COLOURS = {**N.COLOURS, **W.COLOURS, "grass": "#5da544", "grass_dark": "#4e9139"
 PALETTE = Palette(COLOURS, rough={"pool_water": 0.05})
 
 
-def block(ex, ey, ez, sx, sy, sz, material):
-    x, y, z = scene_point(ex, ey, ez)
-    return G.box(sx, sy, sz, material).move(x, y - sy / 2, z)
+block = G.scene_block
 
 
 def lawn():

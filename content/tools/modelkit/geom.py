@@ -284,5 +284,11 @@ def pillow(w, h, d, material, segments=16, rings=8, squareness=0.75, **tags):
     return part.scale(w / 2, h / 2, d / 2).move(0, h / 2, 0)
 
 
+def scene_block(ex, ey, ez, sx, sy, sz, material):
+    """A box where a block of the house scene stands (centre and size in the scene's own
+    left-handed coordinates), in model space."""
+    return box(sx, sy, sz, material).move(-ex, ey - sy / 2, ez)
+
+
 def total_tris(parts):
     return sum(p.tris() for p in parts)

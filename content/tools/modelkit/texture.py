@@ -191,3 +191,24 @@ def noise3(p, scale, seed=0):
                 w = (f[:, 0] if dx else 1 - f[:, 0]) * (f[:, 1] if dy else 1 - f[:, 1]) * (f[:, 2] if dz else 1 - f[:, 2])
                 out = out + w * h(ii[:, 0] + dx, ii[:, 1] + dy, ii[:, 2] + dz)
     return out
+
+
+def bake_coat(obj, parts, painters, cells, size, embed):
+    """Unwrap a mesh made of quadruped parts, bake each painter (name -> painter) into
+    content/textures/<name>.png with the palette cells, and embed the file `embed` (a loaded
+    bpy image) with its baked pixels."""
+    from .export import TEXTURES
+    vp = list(obj["vert_part"])
+    face_parts = [vp[poly.vertices[0]] for poly in obj.data.polygons]
+    unwrap(obj, [parts[i].paint is not None for i in face_parts])
+    set_cells(obj, [parts[i].cell for i in face_parts])
+    samples = sample_points(obj, [parts[i].paint for i in face_parts], size)
+    for name, painter in painters.items():
+        pic = bake(samples, painter, size)
+        paint_cells(pic, cells(name))
+        write_png(os.path.join(TEXTURES, name + ".png"), pic)
+    path = embed.filepath
+    embed.unpack(method="REMOVE")
+    embed.filepath = path
+    embed.reload()
+    embed.pack()
