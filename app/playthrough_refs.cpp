@@ -1,36 +1,18 @@
 // Playthrough references: component instances by type, objects by reference field, path or child.
-#include <charconv>
+#include <string_view>
 
 #include "app/playthrough.h"
 #include "engine/core/asset.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_path.h"
 #include "engine/core/world.h"
 
 namespace tabby::app {
 
 namespace {
-bool ParseIndex(const std::string& s, int& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0;
-}
-
-// Template objects of prefabs live in their own scene handle below the persistent one.
-bool IsSceneRoot(const GameObject* g) { return g->sceneHandle() >= kPersistentScene; }
-
-GameObject* ChildStep(GameObject* go, const std::string& step, std::string& err) {
-    Transform* t = go->transform();
-    int index = 0;
-    if (step.size() > 1 && step[0] == '#' && ParseIndex(step.substr(1), index)) {
-        if (index < t->childCount()) return t->children()[size_t(index)]->gameObject();
-        err = "'" + go->name() + "' has no child #" + std::to_string(index) + " (it has " +
-              std::to_string(t->childCount()) + ")";
-        return nullptr;
-    }
-    for (auto* c : t->children())
-        if (c->gameObject()->name() == step) return c->gameObject();
-    err = "'" + go->name() + "' has no child named '" + step + "'";
-    return nullptr;
-}
+// Scene objects and persistent ones; prefab templates live in their own scene handle below
+// the persistent one and are no part of the game a player sees.
+bool IsSceneRoot(const GameObject* g) { return g->sceneHandle() >= kPersistentScene && !g->IsDestroyPending(); }
 
 // The object a reference field points at, read through the field's own copy operation.
 Object* RefTarget(const FieldInfo& f, Component* c) {
@@ -46,16 +28,13 @@ Object* RefTarget(const FieldInfo& f, Component* c) {
 }  // namespace
 
 Component* Playthrough::FindInstance(const std::string& typeAndIndex, std::string& err) {
-    std::string typeName = typeAndIndex;
+    std::string_view name;
     int k = -1;
-    size_t hash = typeAndIndex.find('#');
-    if (hash != std::string::npos) {
-        typeName = typeAndIndex.substr(0, hash);
-        if (!ParseIndex(typeAndIndex.substr(hash + 1), k)) {
-            err = "'" + typeAndIndex + "': expected TYPE#K with K a whole number";
-            return nullptr;
-        }
+    if (!SplitIndexSuffix(typeAndIndex, name, k)) {
+        err = "'" + typeAndIndex + "': expected TYPE#K with K a whole number";
+        return nullptr;
     }
+    const std::string typeName(name);
     const TypeInfo* t = FindType(typeName);
     if (!t || !t->isComponent) {
         err = "unknown component type " + typeName;
@@ -85,26 +64,7 @@ Component* Playthrough::InstanceAndMember(const std::string& word, std::string& 
 }
 
 GameObject* Playthrough::FindPath(const std::string& path, std::string& err) {
-    std::vector<std::string> steps;
-    size_t start = 0;
-    while (true) {
-        size_t slash = path.find('/', start);
-        steps.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    GameObject* go = nullptr;
-    for (auto* r : world_.roots())
-        if (IsSceneRoot(r) && !r->IsDestroyPending() && r->name() == steps[0]) {
-            go = r;
-            break;
-        }
-    if (!go) {
-        err = "no scene root named '" + steps[0] + "'";
-        return nullptr;
-    }
-    for (size_t i = 1; go && i < steps.size(); ++i) go = ChildStep(go, steps[i], err);
-    return go;
+    return ResolveObjectPath(PathRoots{.roots = world_.roots(), .accept = IsSceneRoot}, path, err);
 }
 
 GameObject* Playthrough::ResolveRef(const ScriptToken& ref, std::string& err) {
@@ -139,15 +99,7 @@ GameObject* Playthrough::ResolveRef(const ScriptToken& ref, std::string& err) {
         err = c->GetType()->name + "." + fieldName + " refers to an asset, not an object";
         return nullptr;
     }
-    size_t start = 0;
-    while (go && !rest.empty() && start <= rest.size()) {
-        size_t s = rest.find('/', start);
-        std::string step = rest.substr(start, s == std::string::npos ? std::string::npos : s - start);
-        go = ChildStep(go, step, err);
-        if (s == std::string::npos) break;
-        start = s + 1;
-    }
-    return go;
+    return FindBelow(go, rest, err);
 }
 
 }  // namespace tabby::app

@@ -3,32 +3,22 @@
 #include <filesystem>
 
 #include "engine/prefs/memory_pref_store.h"
-#include "engine/prefs/prefs.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/services/simulated_ad_clock.h"
-#include "game/services/ads/ad_services.h"
-#include "game/services/analytics/analytics_services.h"
 
 namespace tabby::app {
 
-RunnerServices::RunnerServices(const std::string& dataDir) {
-    if (dataDir.empty())
-        prefs = std::make_unique<MemoryPrefStore>();
-    else
-        prefs =
-            std::make_unique<SqlitePrefStore>((std::filesystem::path(dataDir) / SqlitePrefStore::kFileName).string());
-    previousPrefs_ = Prefs::Use(prefs.get());
-    Device::SetBackend(&device);
-    ads.UseVirtualClock(true, 0);
-    previousAds_ = game::AdServices::Install(&ads);
-    previousAnalytics_ = game::AnalyticsServices::Install(&analytics);
+namespace {
+std::unique_ptr<PrefStore> OpenStore(const std::string& dataDir) {
+    if (dataDir.empty()) return std::make_unique<MemoryPrefStore>();
+    return std::make_unique<SqlitePrefStore>((std::filesystem::path(dataDir) / SqlitePrefStore::kFileName).string());
 }
+}  // namespace
 
-RunnerServices::~RunnerServices() {
-    game::AnalyticsServices::Install(previousAnalytics_);
-    game::AdServices::Install(previousAds_);
-    Device::SetBackend(nullptr);
-    Prefs::Use(previousPrefs_);
+RunnerServices::RunnerServices(const std::string& dataDir)
+    : prefs(OpenStore(dataDir)),
+      installed_({.prefs = prefs.get(), .device = &device, .ads = &ads, .analytics = &analytics}) {
+    ads.UseVirtualClock(true, 0);
 }
 
 void RunnerServices::AttachTo(World& world) { SimulatedAdClock::Attach(world, ads); }

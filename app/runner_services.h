@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_services.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
@@ -21,7 +22,6 @@ namespace tabby::app {
 struct RunnerServices {
     // dataDir empty: a memory store. Installs everything at once; uninstalls when destroyed.
     explicit RunnerServices(const std::string& dataDir);
-    ~RunnerServices();
     RunnerServices(const RunnerServices&) = delete;
     RunnerServices& operator=(const RunnerServices&) = delete;
 
@@ -35,9 +35,7 @@ struct RunnerServices {
     LogCapture logs;
 
 private:
-    PrefStore* previousPrefs_ = nullptr;
-    AdService* previousAds_ = nullptr;
-    AnalyticsService* previousAnalytics_ = nullptr;
+    GameServices installed_;
 };
 
 }  // namespace tabby::app

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game_services.h"
 #include "engine/backend/front_end.h"
 #include "engine/content/content_pack.h"
 #include "engine/core/log.h"
@@ -13,8 +14,6 @@
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/services/local_analytics_log.h"
 #include "engine/services/simulated_ad_service.h"
-#include "game/services/ads/ad_services.h"
-#include "game/services/analytics/analytics_services.h"
 
 namespace tabby::app {
 
@@ -56,12 +55,10 @@ int RunWindowed(const AppOptions& o) {
     LogFile logFile(data / "tabby.log");
 
     SqlitePrefStore prefs((data / SqlitePrefStore::kFileName).string());
-    PrefStore* previousPrefs = Prefs::Use(&prefs);
     SimulatedAdService ads;
     ads.LoadConfigFile(std::filesystem::path(o.contentDir) / "config" / "ads.json");
-    AdService* previousAds = game::AdServices::Install(&ads);
     LocalAnalyticsLog analytics(data / "analytics.jsonl");
-    AnalyticsService* previousAnalytics = game::AnalyticsServices::Install(&analytics);
+    GameServices services({.prefs = &prefs, .ads = &ads, .analytics = &analytics});  // the desktop device
 
     int status = 0;
     {
@@ -88,9 +85,6 @@ int RunWindowed(const AppOptions& o) {
             status = frontEnd.Run(world, &ads);
         }
     }
-    game::AnalyticsServices::Install(previousAnalytics);
-    game::AdServices::Install(previousAds);
-    Prefs::Use(previousPrefs);
     return status;
 }
 

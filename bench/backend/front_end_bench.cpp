@@ -11,13 +11,14 @@
 #include "engine/content/content_pack.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
+#include "engine/services/ad_service.h"
+#include "engine/services/analytics_service.h"
 #include "engine/services/recording_analytics.h"
 #include "engine/services/simulated_ad_service.h"
-#include "game/services/ads/ad_services.h"
-#include "game/services/analytics/analytics_services.h"
 
 using namespace tabby;
 
@@ -36,10 +37,10 @@ struct Rig {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         SetLogToStderr(std::getenv("TABBY_BENCH_LOG") != nullptr);
-        Prefs::Use(&prefs);
+        ServiceSlot<PrefStore>::Install(&prefs);
         Prefs::SetInt("mode", 1);
-        game::AdServices::Install(&ads);
-        game::AnalyticsServices::Install(&analytics);
+        ServiceSlot<AdService>::Install(&ads);
+        ServiceSlot<AnalyticsService>::Install(&analytics);
         ContentReport report;
         if (!pack.Open(TABBY_CONTENT_DIR, report) || !pack.LoadAssets(report)) return;
         world = std::make_unique<World>();
@@ -62,9 +63,9 @@ struct Rig {
     }
     ~Rig() {
         world.reset();
-        game::AnalyticsServices::Install(nullptr);
-        game::AdServices::Install(nullptr);
-        Prefs::Use(nullptr);
+        ServiceSlot<AnalyticsService>::Install(nullptr);
+        ServiceSlot<AdService>::Install(nullptr);
+        ServiceSlot<PrefStore>::Install(nullptr);
     }
 };
 

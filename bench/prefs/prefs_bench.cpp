@@ -158,9 +158,8 @@ BENCHMARK(BM_SqliteGetString);
 // Game code's path: through the facade, with a string literal key as callers write it.
 void BM_FacadeGetIntLiteralKey(benchmark::State& state) {
     BenchStore store;
-    tabby::Prefs::Use(&*store);
+    tabby::ServiceSlot<tabby::PrefStore>::Scope installed(&*store);
     for (auto _ : state) benchmark::DoNotOptimize(tabby::Prefs::GetInt("ispressing"));
-    tabby::Prefs::Use(nullptr);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FacadeGetIntLiteralKey);

@@ -1,66 +1,18 @@
 #include "engine/content/internal/scene_file_builder.h"
 
-#include <charconv>
+#include <string_view>
 
 #include "engine/content/content_pack.h"
 #include "engine/content/internal/content_json.h"
 #include "engine/content/internal/prefab_templates.h"
 #include "engine/core/asset.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_path.h"
 #include "engine/core/world.h"
 
 namespace tabby {
 
 namespace {
-
-std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t slash = path.find('/', start);
-        out.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return out;
-}
-
-// "#12" -> 12; false for anything else.
-bool ParseIndexStep(const std::string& step, int& index) {
-    if (step.size() < 2 || step[0] != '#') return false;
-    auto r = std::from_chars(step.data() + 1, step.data() + step.size(), index);
-    return r.ec == std::errc() && r.ptr == step.data() + step.size() && index >= 0;
-}
-
-// Walks the steps from `go` down through children (by name, or #N for a child index).
-GameObject* WalkSteps(GameObject* go, const std::vector<std::string>& steps, size_t from, std::string& err) {
-    for (size_t i = from; go && i < steps.size(); ++i) {
-        const std::string& s = steps[i];
-        if (s.empty()) {
-            err = "empty step in path";
-            return nullptr;
-        }
-        Transform* t = go->transform();
-        int index = 0;
-        GameObject* next = nullptr;
-        if (ParseIndexStep(s, index)) {
-            if (index < t->childCount())
-                next = t->children()[size_t(index)]->gameObject();
-            else
-                err = "'" + go->name() + "' has no child #" + std::to_string(index) + " (it has " +
-                      std::to_string(t->childCount()) + ")";
-        } else {
-            for (auto* ch : t->children())
-                if (ch->gameObject()->name() == s) {
-                    next = ch->gameObject();
-                    break;
-                }
-            if (!next) err = "'" + go->name() + "' has no child named '" + s + "'";
-        }
-        go = next;
-    }
-    return go;
-}
 
 const std::string kObjectKeys[] = {"name",     "tag",   "layer",      "active",  "position",
                                    "rotation", "scale", "components", "children"};
@@ -75,13 +27,13 @@ bool KnownKey(const std::string& k, const std::string (&keys)[N]) {
     return false;
 }
 
-// "Type#2" -> ("Type", 2).
+// "Type#2" -> ("Type", 2); "Type" -> ("Type", 0).
 bool SplitTypeIndex(const std::string& key, std::string& type, int& index) {
-    size_t hash = key.find('#');
-    index = 0;
-    type = key.substr(0, hash);
-    if (hash == std::string::npos) return true;
-    return ParseIndexStep(key.substr(hash), index);
+    std::string_view name;
+    bool ok = SplitIndexSuffix(key, name, index);
+    type = std::string(name);
+    if (index < 0) index = 0;
+    return ok;
 }
 
 // The index-th component of `t` (or a type derived from it) on `go`.
@@ -95,35 +47,7 @@ Component* NthComponent(GameObject* go, const TypeInfo* t, int index) {
 
 GameObject* FindContentPath(const std::vector<GameObject*>& roots, const std::string& path, std::string& err,
                             const std::string& firstRootName) {
-    if (path.empty()) {
-        err = "empty path";
-        return nullptr;
-    }
-    std::vector<std::string> steps = SplitPath(path);
-    GameObject* root = nullptr;
-    int index = 0;
-    if (ParseIndexStep(steps[0], index)) {
-        if (size_t(index) < roots.size())
-            root = roots[size_t(index)];
-        else
-            err = "there is no root object #" + std::to_string(index);
-    } else if (!firstRootName.empty()) {
-        if (steps[0] == firstRootName && !roots.empty())
-            root = roots[0];
-        else
-            err = "a path in a prefab starts with its root '" + firstRootName + "', not '" + steps[0] + "'";
-    } else {
-        for (auto* r : roots)
-            if (r && r->name() == steps[0]) {
-                root = r;
-                break;
-            }
-        if (!root) err = "no root object named '" + steps[0] + "'";
-    }
-    if (!root) return nullptr;
-    GameObject* found = WalkSteps(root, steps, 1, err);
-    if (!found && err.empty()) err = "path '" + path + "' not found";
-    return found;
+    return ResolveObjectPath(PathRoots{.roots = roots, .fixedRoot = firstRootName}, path, err);
 }
 
 //---------------------------------------------------------------------------------------------
@@ -560,7 +484,7 @@ void SceneFileBuilder::ApplyOverrides(const Json& list, GameObject* root, Scope&
         GameObject* target = root;
         if (!rel.empty()) {
             std::string err;
-            target = WalkSteps(root, SplitPath(rel), 0, err);
+            target = FindBelow(root, rel, err);
             if (!target) {
                 Error(scope.file, oplace, "path '" + rel + "': " + err);
                 continue;

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/object_path.h"
 #include "engine/core/world.h"
 
 namespace tabby {
@@ -153,22 +154,10 @@ Transform* Transform::GetChild(int i) const {
 }
 
 Transform* Transform::Find(const std::string& path) const {
-    const Transform* cur = this;
-    size_t start = 0;
-    while (cur && start <= path.size()) {
-        size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        const Transform* next = nullptr;
-        for (auto* c : cur->children_)
-            if (c->gameObject()->name() == part) {
-                next = c;
-                break;
-            }
-        cur = next;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return const_cast<Transform*>(cur);
+    if (path.empty()) return nullptr;
+    std::string err;
+    GameObject* go = FindBelow(gameObject(), path, err);
+    return go ? go->transform() : nullptr;
 }
 
 int Transform::GetSiblingIndex() const {

@@ -55,7 +55,9 @@ public:
     // Child by index, or null (with an error line) when out of range.
     Transform* GetChild(int i) const;
     const std::vector<Transform*>& children() const { return children_; }
-    Transform* Find(const std::string& pathOrName) const;  // "a/b/c" below this transform
+    // The transform a path names below this one ("a/b/c", "#N" for a child index; see
+    // object_path.h), or null.
+    Transform* Find(const std::string& path) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int i);
     void SetAsLastSibling();

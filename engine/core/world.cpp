@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/core/object_path.h"
 #include "engine/core/scene_manager.h"
 
 namespace tabby {
@@ -497,15 +498,15 @@ bool Walk(GameObject* go, bool includeInactive, Fn& fn) {
 }
 }  // namespace
 
+namespace {
+// Roots of prefab templates are no part of the running game.
+bool IsGameRoot(const GameObject* r) { return r->sceneHandle() != kTemplateScene; }
+}  // namespace
+
 GameObject* World::Find(const std::string& path) const {
     if (path.find('/') != std::string::npos) {
-        std::string first = path.substr(0, path.find('/'));
-        for (auto* r : roots_)
-            if (r->scene_ != kTemplateScene && r->name_ == first && r->activeInHierarchy_) {
-                Transform* t = r->transform_->Find(path.substr(first.size() + 1));
-                if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
-            }
-        return nullptr;
+        std::string err;
+        return ResolveObjectPath(PathRoots{.roots = roots_, .accept = IsGameRoot, .activeOnly = true}, path, err);
     }
     GameObject* found = nullptr;
     auto fn = [&](GameObject* g) {
@@ -513,7 +514,7 @@ GameObject* World::Find(const std::string& path) const {
         return found != nullptr;
     };
     for (auto* r : roots_)
-        if (r->scene_ != kTemplateScene && Walk(r, false, fn)) break;
+        if (IsGameRoot(r) && Walk(r, false, fn)) break;
     return found;
 }
 
@@ -524,7 +525,7 @@ GameObject* World::FindWithTag(const std::string& tag) const {
         return found != nullptr;
     };
     for (auto* r : roots_)
-        if (r->scene_ != kTemplateScene && Walk(r, false, fn)) break;
+        if (IsGameRoot(r) && Walk(r, false, fn)) break;
     return found;
 }
 
@@ -535,44 +536,46 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) c
         return false;
     };
     for (auto* r : roots_)
-        if (r->scene_ != kTemplateScene) Walk(r, false, fn);
+        if (IsGameRoot(r)) Walk(r, false, fn);
     return out;
 }
 
-Component* World::FindObjectOfType(const TypeInfo* t, bool includeInactive) const {
-    Component* found = nullptr;
-    auto fn = [&](GameObject* g) {
-        for (auto& c : g->components())
-            if (c->GetType()->IsA(t) && !c->IsDestroyPending()) {
-                if (!includeInactive) {
-                    auto* b = dynamic_cast<Behaviour*>(c.get());
-                    if (b && !b->enabled()) continue;
-                }
-                found = c.get();
-                return true;
+namespace {
+// Calls `fn` on each live component of type `t` (or derived) in hierarchy order, skipping
+// disabled behaviours and inactive objects unless `includeInactive`; `fn` returns true to stop.
+template <class Fn>
+void VisitComponentsOfType(const std::vector<GameObject*>& roots, const TypeInfo* t, bool includeInactive, Fn&& fn) {
+    auto visit = [&](GameObject* g) {
+        for (auto& c : g->components()) {
+            if (!c->GetType()->IsA(t) || c->IsDestroyPending()) continue;
+            if (!includeInactive) {
+                auto* b = dynamic_cast<Behaviour*>(c.get());
+                if (b && !b->enabled()) continue;
             }
+            if (fn(c.get())) return true;
+        }
         return false;
     };
-    for (auto* r : roots_)
-        if (r->scene_ != kTemplateScene && Walk(r, includeInactive, fn)) break;
+    for (auto* r : roots)
+        if (IsGameRoot(r) && Walk(r, includeInactive, visit)) break;
+}
+}  // namespace
+
+Component* World::FindObjectOfType(const TypeInfo* t, bool includeInactive) const {
+    Component* found = nullptr;
+    VisitComponentsOfType(roots_, t, includeInactive, [&](Component* c) {
+        found = c;
+        return true;
+    });
     return found;
 }
 
 std::vector<Component*> World::FindObjectsOfType(const TypeInfo* t, bool includeInactive) const {
     std::vector<Component*> out;
-    auto fn = [&](GameObject* g) {
-        for (auto& c : g->components())
-            if (c->GetType()->IsA(t) && !c->IsDestroyPending()) {
-                if (!includeInactive) {
-                    auto* b = dynamic_cast<Behaviour*>(c.get());
-                    if (b && !b->enabled()) continue;
-                }
-                out.push_back(c.get());
-            }
+    VisitComponentsOfType(roots_, t, includeInactive, [&](Component* c) {
+        out.push_back(c);
         return false;
-    };
-    for (auto* r : roots_)
-        if (r->scene_ != kTemplateScene) Walk(r, includeInactive, fn);
+    });
     return out;
 }
 

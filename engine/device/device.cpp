@@ -18,7 +18,6 @@ namespace tabby {
 
 namespace {
 DesktopDevice g_desktop;
-DeviceBackend* g_backend = nullptr;
 std::atomic<bool> g_quit{false};
 std::map<int, std::function<void()>> g_lowMemory;
 int g_nextListener = 1;
@@ -95,8 +94,10 @@ bool LocalDateTime::Parse(const std::string& text, LocalDateTime& out) {
     return true;
 }
 
-DeviceBackend& Device::backend() { return g_backend ? *g_backend : g_desktop; }
-void Device::SetBackend(DeviceBackend* b) { g_backend = b; }
+DeviceBackend& Device::backend() {
+    DeviceBackend* installed = ServiceSlot<DeviceBackend>::Current();
+    return installed ? *installed : g_desktop;
+}
 
 int Device::systemMemorySize() { return backend().SystemMemoryMB(); }
 void Device::Vibrate() { backend().Vibrate(); }

@@ -1,11 +1,14 @@
 // Device: the phone-like facilities the game asks of its platform — memory size, vibration,
 // the local wall clock, opening an address, quitting and the low-memory notice. One facade
-// with an injectable backend; tests install a FakeDevice to set memory and move the clock.
+// over the backend installed in ServiceSlot<DeviceBackend> (the desktop one when none is);
+// tests and the headless runner install a FakeDevice to set memory and move the clock.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/service_slot.h"
 
 namespace tabby {
 
@@ -49,8 +52,7 @@ public:
     static void RemoveLowMemoryListener(int id);
     static void NotifyLowMemory();
 
-    // Installs a backend (null restores the desktop one). The caller keeps ownership.
-    static void SetBackend(DeviceBackend* b);
+    // The installed backend, else the desktop one.
     static DeviceBackend& backend();
 };
 
@@ -80,12 +82,10 @@ public:
     void Set(const LocalDateTime& t) { nowSeconds = t.ToSeconds(); }
 };
 
-// Installs a FakeDevice for the lifetime of a test (RAII).
-class ScopedFakeDevice {
-public:
-    ScopedFakeDevice() { Device::SetBackend(&fake); }
-    ~ScopedFakeDevice() { Device::SetBackend(nullptr); }
+// A FakeDevice installed for the lifetime of a test.
+struct ScopedFakeDevice {
     FakeDevice fake;
+    ServiceSlot<DeviceBackend>::Scope installed{&fake};
 };
 
 }  // namespace tabby

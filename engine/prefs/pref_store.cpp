@@ -1,12 +1,12 @@
 #include "engine/prefs/pref_store.h"
 
-#include "engine/prefs/prefs.h"
+#include "engine/core/service_slot.h"
 
 namespace tabby {
 
 PrefStore::~PrefStore() {
     // Never leave the facade pointing at a destroyed store.
-    if (&Prefs::Current() == this) Prefs::Use(nullptr);
+    ServiceSlot<PrefStore>::Withdraw(this);
 }
 
 }  // namespace tabby

@@ -10,8 +10,6 @@
 namespace tabby {
 namespace {
 
-PrefStore* g_installed = nullptr;
-
 PrefStore& internalStore() {
     static MemoryPrefStore* store = new MemoryPrefStore;  // never destroyed: usable at exit
     return *store;
@@ -24,13 +22,10 @@ std::string envOr(const char* name) {
 
 }  // namespace
 
-PrefStore* Prefs::Use(PrefStore* store) {
-    PrefStore* previous = g_installed;
-    g_installed = store == &internalStore() ? nullptr : store;
-    return previous;
+PrefStore& Prefs::Current() {
+    PrefStore* installed = ServiceSlot<PrefStore>::Current();
+    return installed ? *installed : internalStore();
 }
-
-PrefStore& Prefs::Current() { return g_installed ? *g_installed : internalStore(); }
 
 std::string DefaultSaveFolder() {
     std::string xdg = envOr("XDG_DATA_HOME");

@@ -3,11 +3,18 @@
 //   Prefs::SetInt("unlockLevel_mode1", 3);
 //   int level = Prefs::GetInt("Selected_level_mode1", 1);
 //
-// The app installs a SqlitePrefStore at start-up; tests install a MemoryPrefStore. With no store
-// installed, the facade uses an internal memory store, so a call never fails. Main thread only.
+// The store is installed in its ServiceSlot: the app installs a SqlitePrefStore at start-up,
+// tests install a MemoryPrefStore for a scope:
+//
+//   MemoryPrefStore store;
+//   ServiceSlot<PrefStore>::Scope prefs(&store);
+//
+// With no store installed, the facade uses an internal memory store, so a call never fails. A
+// store that is destroyed while installed withdraws itself. Main thread only.
 #pragma once
 #include <string>
 
+#include "engine/core/service_slot.h"
 #include "engine/prefs/pref_store.h"
 
 namespace tabby {
@@ -26,10 +33,6 @@ public:
     static void DeleteKey(const std::string& key) { Current().DeleteKey(key); }
     static void DeleteAll() { Current().DeleteAll(); }
 
-    // Installs `store` (not owned; it must outlive its use, and uninstalls itself when
-    // destroyed). nullptr goes back to the internal memory store. Returns the store that was
-    // installed before, or nullptr when it was the internal one.
-    static PrefStore* Use(PrefStore* store);
     // The store calls go to: the installed one, else the internal memory store.
     static PrefStore& Current();
 };

@@ -11,13 +11,7 @@
 
 namespace tabby::game {
 
-void SoundManager_Script::Awake() {
-    if (!_instance)
-        _instance = Ref<SoundManager_Script>(this);
-    else if (_instance.get() != this)
-        Destroy(gameObject());
-    DontDestroyOnLoad(gameObject());
-}
+void SoundManager_Script::Awake() { _instance.Claim(this); }
 
 void SoundManager_Script::OnDestroy() { dropSliderListeners(); }
 

@@ -21,6 +21,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 #include "engine/ui/rect_transform.h"  // slider.h names RectTransform fields without its definition
 #include "engine/ui/slider.h"
 
@@ -28,7 +29,7 @@ namespace tabby::game {
 
 class SoundManager_Script : public Behaviour {
 public:
-    static inline Ref<SoundManager_Script> _instance;  // the shared instance
+    static inline SingleInstance<SoundManager_Script> _instance;  // the shared instance
 
     // Channel child indices and the music volume every music start applies.
     static constexpr int kMusicChannel = 0;

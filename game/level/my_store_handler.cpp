@@ -18,14 +18,7 @@ int At(const std::vector<int>& table, int i, const char* what) {
 }
 }  // namespace
 
-void MyStoreHandler::Awake() {
-    if (myStoreInstance && myStoreInstance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    myStoreInstance = Ref<MyStoreHandler>(this);
-    DontDestroyOnLoad(gameObject());
-}
+void MyStoreHandler::Awake() { myStoreInstance.Claim(this); }
 
 int MyStoreHandler::getTotalCoins() const { return Prefs::GetInt(PrefKeys::TotalCoinsEarned, 0); }
 

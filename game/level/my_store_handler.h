@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 
 namespace tabby::game {
 
@@ -20,7 +21,7 @@ public:
     std::vector<int> costOfProduct;
     bool inMyStoreRewardedAds = false;
     int videoReward = 0;
-    static inline Ref<MyStoreHandler> myStoreInstance;
+    static inline SingleInstance<MyStoreHandler> myStoreInstance;
 
     int getTotalCoins() const;
     void setTotalCoins(int temp);

@@ -2,9 +2,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/service_slot.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
-#include "game/services/analytics/analytics_services.h"
+#include "engine/services/analytics_service.h"
 
 namespace tabby::test {
 
@@ -17,7 +18,7 @@ void Counter::Bump() {
     ++count;
     Prefs::SetInt("bumps", count);
     Log("Counter: bumped to " + std::to_string(count));
-    if (auto* a = game::AnalyticsServices::Current()) a->LogEvent("Counter_Bumped");
+    if (auto* a = ServiceSlot<AnalyticsService>::Current()) a->LogEvent("Counter_Bumped");
 }
 
 void Counter::Add(int n) { count += n; }

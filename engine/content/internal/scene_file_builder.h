@@ -67,8 +67,9 @@ private:
     int errors_ = 0;
 };
 
-// Finds `path` ("Name/Child/#2") below `from` (null: among `roots`, where the first step
-// names a root). Null when some step does not match; `err` says which.
+// Finds `path` ("Name/Child/#2") among the roots of one file instance (see object_path.h; a
+// prefab's paths start with its root's name `firstRootName`). Null with `err` when some step
+// does not match.
 GameObject* FindContentPath(const std::vector<GameObject*>& roots, const std::string& path, std::string& err,
                             const std::string& firstRootName = "");
 

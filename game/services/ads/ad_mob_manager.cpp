@@ -6,17 +6,19 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
-#include "game/services/ads/ad_services.h"
+#include "engine/services/ad_service.h"
 
 namespace tabby::game {
 
 namespace {
-void Adopt(AdMobManager* m) {
-    AdMobManager::adManager = m;
-    if (World* w = m->gameObject()->world()) w->DontDestroyOnLoad(m->gameObject());
+// Makes `m` the shared manager, unless another one is; the shared one keeps the screen awake.
+bool Adopt(AdMobManager* m) {
+    if (!AdMobManager::adManager.Claim(m)) return false;
     Screen::sleepTimeout = SleepTimeout::NeverSleep;
+    return true;
 }
 
 std::string What(const std::exception& e) { return e.what(); }
@@ -33,12 +35,7 @@ AdMobManager* AdMobManager::sharedManager() {
 void AdMobManager::log(const std::string& msg) { Log(std::string(TAG) + msg); }
 
 void AdMobManager::Awake() {
-    if (adManager && adManager.get() != this) {
-        duplicate_ = true;
-        if (World* w = gameObject()->world()) w->Destroy(gameObject());
-        return;
-    }
-    Adopt(this);
+    if (!Adopt(this)) duplicate_ = true;
 }
 
 void AdMobManager::OnDestroy() {
@@ -47,11 +44,11 @@ void AdMobManager::OnDestroy() {
     if (duplicate_) return;
     for (Slot s : {Slot::Interstitial, Slot::Rewarded, Slot::Banner, Slot::LargeBanner, Slot::RewardedInterstitial})
         Discard(s);
-    if (adManager.get() == this) adManager.reset();
+    adManager.Release(this);
 }
 
 AdService* AdMobManager::Service() const {
-    AdService* svc = AdServices::Current();
+    AdService* svc = ServiceSlot<AdService>::Current();
     if (!svc) LogError(std::string(TAG) + "no advertising service is installed; no ad is served");
     return svc;
 }

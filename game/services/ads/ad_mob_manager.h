@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 #include "engine/services/ad_service.h"
 #include "game/services/ads/banner_status.h"
 #include "game/services/ads/rewarded_interstitial_handler.h"
@@ -36,7 +37,7 @@ namespace tabby::game {
 
 class AdMobManager : public Behaviour {
 public:
-    static inline Ref<AdMobManager> adManager;  // the shared instance
+    static inline SingleInstance<AdMobManager> adManager;  // the shared instance
     static constexpr const char* TAG = "Zelk Plugin:: AdMobManager:: ";
 
     //---- Configuration

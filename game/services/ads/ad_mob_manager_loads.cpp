@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/service_slot.h"
+#include "engine/services/ad_service.h"
 #include "game/services/ads/ad_mob_manager.h"
-#include "game/services/ads/ad_services.h"
 
 namespace tabby::game {
 
@@ -210,7 +211,7 @@ void AdMobManager::Discard(Slot s) {
             break;
         case Slot::RewardedInterstitial:
             if (rewardedInterTicket_) {
-                if (AdService* svc = AdServices::Current()) svc->CancelLoad(rewardedInterTicket_);
+                if (AdService* svc = ServiceSlot<AdService>::Current()) svc->CancelLoad(rewardedInterTicket_);
                 rewardedInterTicket_ = 0;
             }
             DropHeldRewardedInterstitial();

@@ -2,9 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
-#include "game/services/ads/ad_services.h"
+#include "engine/services/ad_service.h"
 #include "game/services/ads/zelk_ads_manager.h"
 
 namespace tabby::game {
@@ -12,13 +13,10 @@ namespace tabby::game {
 void AppOpenAdManager::Debugger(const std::string& msg) { Log("ZelkPlugin:: " + msg); }
 
 void AppOpenAdManager::Start() {
-    if (instance && instance.get() != this) {
+    if (!instance.Claim(this)) {
         duplicate_ = true;
-        if (World* w = gameObject()->world()) w->Destroy(gameObject());
         return;
     }
-    instance = this;
-    if (World* w = gameObject()->world()) w->DontDestroyOnLoad(gameObject());
     LoadAd();
 }
 
@@ -31,7 +29,7 @@ void AppOpenAdManager::Update() {
 void AppOpenAdManager::OnDestroy() {
     inbox_->Close();
     if (ticket_) {
-        if (AdService* svc = AdServices::Current()) svc->CancelLoad(ticket_);
+        if (AdService* svc = ServiceSlot<AdService>::Current()) svc->CancelLoad(ticket_);
         ticket_ = 0;
     }
     if (ad) {
@@ -39,11 +37,11 @@ void AppOpenAdManager::OnDestroy() {
         ad->Destroy();
         ad.reset();
     }
-    if (instance.get() == this) instance.reset();
+    instance.Release(this);
 }
 
 void AppOpenAdManager::LoadAd() {
-    AdService* svc = AdServices::Current();
+    AdService* svc = ServiceSlot<AdService>::Current();
     if (!svc) {
         LogError("ZelkPlugin:: no advertising service is installed; no app-open ad is loaded");
         return;

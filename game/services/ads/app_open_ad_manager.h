@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 #include "engine/services/ad_service.h"
 #include "game/services/ads/service_inbox.h"
 
@@ -25,8 +26,8 @@ namespace tabby::game {
 class AppOpenAdManager : public Behaviour {
 public:
     std::string AppOpenID;
-    static inline Ref<AppOpenAdManager> instance;  // the one live manager
-    AppOpenAdPtr ad;                               // loaded and not yet used
+    static inline SingleInstance<AppOpenAdManager> instance;  // the one live manager
+    AppOpenAdPtr ad;                                          // loaded and not yet used
     bool isShowingAd = false;
     bool firstRunOnly = true;
     bool shownAd = false;  // an app-open ad has been shown and closed in this run

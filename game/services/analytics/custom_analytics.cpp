@@ -6,8 +6,9 @@
 #include <functional>
 
 #include "engine/core/log.h"
+#include "engine/core/service_slot.h"
 #include "engine/prefs/prefs.h"
-#include "game/services/analytics/analytics_services.h"
+#include "engine/services/analytics_service.h"
 
 namespace tabby::game {
 
@@ -23,7 +24,7 @@ void DebugLine(const std::string& msg) { Log(kPrefix + msg); }
 
 // The installed service; with none, the event is dropped (said once per run).
 AnalyticsService* Service() {
-    AnalyticsService* s = AnalyticsServices::Current();
+    AnalyticsService* s = ServiceSlot<AnalyticsService>::Current();
     static std::atomic<bool> warned{false};
     if (!s && !warned.exchange(true))
         LogWarning(std::string(kPrefix) + "no analytics service is installed; events are not sent");

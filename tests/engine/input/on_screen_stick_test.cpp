@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/service_slot.h"
 #include "engine/input/input.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
@@ -13,15 +14,8 @@ namespace {
 
 class Stick : public UiScene {
 protected:
-    void SetUp() override {
-        UiScene::SetUp();
-        Prefs::Use(&store);
-    }
-    void TearDown() override {
-        Prefs::Use(nullptr);
-        UiScene::TearDown();
-    }
     MemoryPrefStore store;
+    ServiceSlot<PrefStore>::Scope installedPrefs{&store};
 };
 
 TEST_F(Stick, IsPressingFollowsTheStick) {

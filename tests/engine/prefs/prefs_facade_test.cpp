@@ -5,22 +5,20 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/service_slot.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
 
 namespace tabby {
 namespace {
 
+// Starts each test with no store installed, and leaves the internal store empty.
 class PrefsFacadeTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous_ = Prefs::Use(nullptr); }
-    void TearDown() override {
-        Prefs::Current().DeleteAll();
-        Prefs::Use(previous_);
-    }
+    void TearDown() override { Prefs::Current().DeleteAll(); }
 
 private:
-    PrefStore* previous_ = nullptr;
+    ServiceSlot<PrefStore>::Scope none_{nullptr};
 };
 
 TEST_F(PrefsFacadeTest, WithoutAStoreCallsGoToAnInternalMemoryStore) {
@@ -36,12 +34,12 @@ TEST_F(PrefsFacadeTest, WithoutAStoreCallsGoToAnInternalMemoryStore) {
     EXPECT_FALSE(Prefs::HasKey("Coming_GP"));
 }
 
-TEST_F(PrefsFacadeTest, UseRoutesCallsToTheInstalledStore) {
+TEST_F(PrefsFacadeTest, CallsGoToTheInstalledStore) {
     Prefs::SetInt("mode", 1);  // internal store
     MemoryPrefStore a, b;
-    EXPECT_EQ(Prefs::Use(&a), nullptr);
+    EXPECT_EQ(ServiceSlot<PrefStore>::Install(&a), nullptr);
     Prefs::SetInt("mode", 2);
-    EXPECT_EQ(Prefs::Use(&b), &a);
+    EXPECT_EQ(ServiceSlot<PrefStore>::Install(&b), &a);
     Prefs::SetInt("mode", 3);
     EXPECT_EQ(a.GetInt("mode"), 2);
     EXPECT_EQ(b.GetInt("mode"), 3);
@@ -51,14 +49,14 @@ TEST_F(PrefsFacadeTest, UseRoutesCallsToTheInstalledStore) {
     EXPECT_FALSE(b.HasKey("mode"));
     EXPECT_TRUE(a.HasKey("mode"));
 
-    EXPECT_EQ(Prefs::Use(nullptr), &b);
+    EXPECT_EQ(ServiceSlot<PrefStore>::Install(nullptr), &b);
     EXPECT_EQ(Prefs::GetInt("mode"), 1) << "the internal store kept its values";
 }
 
 TEST_F(PrefsFacadeTest, ADestroyedStoreUninstallsItself) {
     {
         MemoryPrefStore scoped;
-        Prefs::Use(&scoped);
+        ServiceSlot<PrefStore>::Install(&scoped);
         Prefs::SetInt("claim", 1);
     }
     // Would be a use after free if the facade still pointed at it.
@@ -67,10 +65,23 @@ TEST_F(PrefsFacadeTest, ADestroyedStoreUninstallsItself) {
     EXPECT_EQ(Prefs::GetInt("claim"), 2);
 
     MemoryPrefStore installed;
-    Prefs::Use(&installed);
+    ServiceSlot<PrefStore>::Install(&installed);
     { MemoryPrefStore other; }  // destroying a store that is not installed changes nothing
     EXPECT_EQ(&Prefs::Current(), &installed);
-    Prefs::Use(nullptr);
+    ServiceSlot<PrefStore>::Install(nullptr);
+}
+
+TEST_F(PrefsFacadeTest, AScopeInstallsForItsLifeAndPutsBackTheStoreBefore) {
+    MemoryPrefStore outer, inner;
+    ServiceSlot<PrefStore>::Scope useOuter(&outer);
+    {
+        ServiceSlot<PrefStore>::Scope useInner(&inner);
+        Prefs::SetInt("level", 4);
+        EXPECT_EQ(&Prefs::Current(), &inner);
+    }
+    EXPECT_EQ(&Prefs::Current(), &outer);
+    EXPECT_FALSE(Prefs::HasKey("level"));
+    EXPECT_EQ(inner.GetInt("level"), 4);
 }
 
 // Sets or clears environment variables for one test, restoring them afterwards.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/service_slot.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "temp_dir.h"
@@ -44,8 +45,8 @@ TEST_F(SqliteBatchTest, ABatchReachesTheFileWhenItEndsAndNotBefore) {
     SqlitePrefStore store(path());
     ASSERT_TRUE(store.IsDurable());
     store.SetInt("unlockLevel_mode1", 3);
-    Prefs::Use(&store);
     {
+        ServiceSlot<PrefStore>::Scope installed(&store);
         PrefBatch outer;
         Prefs::SetInt("totalCoins_Earned", 500);
         {
@@ -58,7 +59,6 @@ TEST_F(SqliteBatchTest, ABatchReachesTheFileWhenItEndsAndNotBefore) {
         EXPECT_FALSE(meanwhile.HasKey("totalCoins_Earned"));
         EXPECT_EQ(meanwhile.GetInt("unlockLevel_mode1"), 3);
     }
-    Prefs::Use(nullptr);
     SqlitePrefStore after(path());
     EXPECT_EQ(after.GetInt("totalCoins_Earned"), 500);
     EXPECT_EQ(after.GetInt("unlockLevel_mode1"), 4);

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "engine/core/service_slot.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
 #include "game/core/coin_math.h"
@@ -13,9 +14,8 @@ namespace {
 
 class CoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { Prefs::Use(&store); }
-    void TearDown() override { Prefs::Use(nullptr); }
     MemoryPrefStore store;
+    ServiceSlot<PrefStore>::Scope installedPrefs{&store};
 };
 
 TEST_F(CoreTest, ComposedKeysAppendDecimalNumbersWithoutSeparator) {

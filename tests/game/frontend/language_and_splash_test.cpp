@@ -3,6 +3,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
@@ -15,8 +16,7 @@ namespace {
 class FrontendPrefs : public ::testing::Test {
 protected:
     MemoryPrefStore store;
-    void SetUp() override { Prefs::Use(&store); }
-    void TearDown() override { Prefs::Use(nullptr); }
+    ServiceSlot<PrefStore>::Scope installedPrefs{&store};
 };
 
 using LanguageChooser = FrontendPrefs;

@@ -3,10 +3,11 @@
 
 #include "engine/content/content_checks.h"
 #include "engine/content/content_report.h"
+#include "engine/core/service_slot.h"
+#include "engine/services/ad_service.h"
 #include "engine/services/simulated_ad_clock.h"
 #include "engine/services/simulated_ad_service.h"
 #include "game/services/ads/ad_mob_manager.h"
-#include "game/services/ads/ad_services.h"
 #include "game/services/ads/zelk_ads_manager.h"
 #include "menu_fixture.h"
 
@@ -172,7 +173,7 @@ TEST(LevelSelectionContent, ObjectivesMustCoverEveryLevel) {
 class LevelSelectionAds : public LevelSelection {
 protected:
     SimulatedAdService ads;
-    ScopedAdService scopedAds{&ads};
+    ServiceSlot<AdService>::Scope scopedAds{&ads};
     void SetUp() override {
         LevelSelection::SetUp();
         SimulatedAdClock::Attach(*world, ads);

@@ -6,6 +6,7 @@
 #include "engine/content/content_report.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
@@ -46,14 +47,9 @@ std::string MenuScene(const std::string& objectives) {
 class MenuContent : public ::testing::Test {
 protected:
     MemoryPrefStore store;
-    void SetUp() override {
-        SetLogToStderr(false);
-        Prefs::Use(&store);
-    }
-    void TearDown() override {
-        Prefs::Use(nullptr);
-        SetLogToStderr(true);
-    }
+    ServiceSlot<PrefStore>::Scope installedPrefs{&store};
+    void SetUp() override { SetLogToStderr(false); }
+    void TearDown() override { SetLogToStderr(true); }
 };
 
 TEST_F(MenuContent, ButtonsCallTheControllerByName) {

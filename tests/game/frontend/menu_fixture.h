@@ -15,11 +15,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/render_settings.h"
+#include "engine/services/analytics_service.h"
 #include "engine/services/recording_analytics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -28,7 +30,6 @@
 #include "game/frontend/level_selection_handler.h"
 #include "game/frontend/menus_script_handler.h"
 #include "game/frontend/sound_manager_script.h"
-#include "game/services/analytics/analytics_services.h"
 
 namespace tabby::game::testing {
 
@@ -51,8 +52,9 @@ inline GameObject* LockMarker(GameObject* button, int markerChild) {
 class MenuFixture : public ::testing::Test {
 protected:
     MemoryPrefStore store;
+    ServiceSlot<PrefStore>::Scope installedPrefs{&store};
     RecordingAnalytics analytics;
-    ScopedAnalyticsService scopedAnalytics{&analytics};
+    ServiceSlot<AnalyticsService>::Scope scopedAnalytics{&analytics};
     ScopedFakeDevice device;
     LogCapture logs;
     AudioClip mmSound, gpSound, clickSound, blastSound, winSound, rainSound;
@@ -83,7 +85,6 @@ protected:
 
     void SetUp() override {
         SetLogToStderr(false);
-        Prefs::Use(&store);
         AudioListener::SetVolume(1);
         world = std::make_unique<World>();
         world->scenes().Register(0, "menu", [this](World& w) { return BuildMenu(w); });
@@ -94,7 +95,6 @@ protected:
     }
     void TearDown() override {
         world.reset();
-        Prefs::Use(nullptr);
         SetLogToStderr(true);
     }
 

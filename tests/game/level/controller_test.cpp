@@ -167,7 +167,7 @@ private:
 // dialog shows can no longer keep the coins without the unlock.
 TEST_F(GameplayController, TheRewardAndTheUnlockAreStoredTogetherAtTheRequest) {
     BatchRecordingStore store;
-    Prefs::Use(&store);
+    ServiceSlot<PrefStore>::Scope installed(&store);
     MakeWallet(100);
     Prefs::SetInt("Selected_level_mode1", 1);
     auto* c = LoadAndStart();
@@ -181,7 +181,6 @@ TEST_F(GameplayController, TheRewardAndTheUnlockAreStoredTogetherAtTheRequest) {
     EXPECT_EQ(Prefs::GetInt("unlockLevel_mode1"), 2) << "unlocked once";
     EXPECT_EQ(c->UnlockedLevels, 2);
     Time::setTimeScale(1);
-    Prefs::Use(&prefs);
 }
 
 TEST_F(GameplayController, CompletionShowsTheDialogAfterTheDelayAndFreezesTheGame) {

@@ -17,12 +17,15 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/services/ad_service.h"
+#include "engine/services/analytics_service.h"
 #include "engine/services/recording_analytics.h"
 #include "engine/services/simulated_ad_clock.h"
 #include "engine/services/simulated_ad_service.h"
@@ -38,9 +41,7 @@
 #include "game/level/my_store_handler.h"
 #include "game/level/objective.h"
 #include "game/services/ads/ad_mob_manager.h"
-#include "game/services/ads/ad_services.h"
 #include "game/services/ads/zelk_ads_manager.h"
-#include "game/services/analytics/analytics_services.h"
 
 namespace tabby::game::testing {
 
@@ -55,7 +56,6 @@ class LevelTest : public ::testing::Test {
 protected:
     LevelTest() {
         SetLogToStderr(false);
-        Prefs::Use(&prefs);
         GameConstants::Reset();
         ZelkAdsManager::isInitialized = false;
         EventManager::onObjectiveInitialized.Clear();
@@ -76,10 +76,7 @@ protected:
         });
         world.scenes().LoadSceneNow(0);
     }
-    ~LevelTest() override {
-        Time::setTimeScale(1);
-        Prefs::Use(nullptr);
-    }
+    ~LevelTest() override { Time::setTimeScale(1); }
 
     //---- Configuration of the gameplay scene (set before Load)
     int editorMode = 1;
@@ -168,11 +165,12 @@ protected:
 
     // Members, in the order they must be made and torn down.
     SimulatedAdService ads;
-    ScopedAdService installedAds{&ads};
+    ServiceSlot<AdService>::Scope installedAds{&ads};
     RecordingAnalytics analytics;
-    ScopedAnalyticsService installedAnalytics{&analytics};
+    ServiceSlot<AnalyticsService>::Scope installedAnalytics{&analytics};
     ScopedFakeDevice device;
     MemoryPrefStore prefs;
+    ServiceSlot<PrefStore>::Scope installedPrefs{&prefs};
     LogCapture logs;
     std::vector<std::unique_ptr<AudioClip>> clips;
     World world;

@@ -4,26 +4,25 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
 #include "engine/services/recording_analytics.h"
 #include "game/core/pref_keys.h"
-#include "game/services/analytics/analytics_services.h"
 
 namespace tabby::game {
 namespace {
 
 class Launcher : public ::testing::Test {
 protected:
-    void SetUp() override { Prefs::Use(&store); }
-    void TearDown() override { Prefs::Use(nullptr); }
     MemoryPrefStore store;
+    ServiceSlot<PrefStore>::Scope installedPrefs{&store};
 };
 
 TEST_F(Launcher, BonusRotationAlternatesAndCyclesDataSets) {
     RecordingAnalytics analytics;
-    ScopedAnalyticsService scoped(&analytics);
+    ServiceSlot<AnalyticsService>::Scope scoped(&analytics);
     World w;
     auto* wordRoot = w.CreateObject("word_search");
     auto* scrambleRoot = w.CreateObject("scramble");

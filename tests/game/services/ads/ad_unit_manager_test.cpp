@@ -122,7 +122,7 @@ TEST_F(AdsTest, FacadeWithoutManagerIsALoggedNoOp) {
 }
 
 TEST_F(AdsTest, WithoutAnInstalledServiceNothingIsRequestedAndTheErrorIsSaid) {
-    ScopedAdService none(nullptr);
+    ServiceSlot<AdService>::Scope none(nullptr);
     bool done = false;
     MakeManager();
     ZelkAdsManager::InitializeAds(true, [&] { done = true; });

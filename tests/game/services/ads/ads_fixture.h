@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
+#include "engine/services/ad_service.h"
 #include "engine/services/simulated_ad_clock.h"
 #include "engine/services/simulated_ad_service.h"
 #include "game/services/ads/ad_mob_manager.h"
-#include "game/services/ads/ad_services.h"
 #include "game/services/ads/zelk_ads_manager.h"
 
 namespace tabby::game::testing {
@@ -28,10 +29,8 @@ protected:
     AdsTest() {
         SetLogToStderr(false);
         ZelkAdsManager::isInitialized = false;
-        Prefs::Use(&prefs);
         SimulatedAdClock::Attach(world, ads);
     }
-    ~AdsTest() override { Prefs::Use(nullptr); }
 
     // The first scene's ad unit manager (not yet initialized).
     AdMobManager* MakeManager(bool rewardedInterRequired = false) {
@@ -71,8 +70,9 @@ protected:
     }
 
     SimulatedAdService ads;  // outlives the world, whose ad code talks to it until the end
-    ScopedAdService installed{&ads};
+    ServiceSlot<AdService>::Scope installed{&ads};
     MemoryPrefStore prefs;
+    ServiceSlot<PrefStore>::Scope installedPrefs{&prefs};
     LogCapture logs;
     World world;
 };

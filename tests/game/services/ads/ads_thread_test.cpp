@@ -7,10 +7,11 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
+#include "engine/services/ad_service.h"
 #include "engine/services/simulated_ad_service.h"
 #include "game/services/ads/ad_mob_manager.h"
-#include "game/services/ads/ad_services.h"
 #include "game/services/ads/zelk_ads_manager.h"
 
 namespace tabby::game::testing {
@@ -32,7 +33,7 @@ TEST(AdsOnTheServiceThread, RewardsAndOutcomesReachTheMainThreadWhileFramesRun) 
         config.SetFormat(f, AdOutcome::Fill(0.005));
     config.units["rewarded-a"] = AdOutcome::Fail(0.002);  // every walk passes a failure first
     SimulatedAdService ads(config);                       // real clock: its thread delivers whenever it likes
-    ScopedAdService installed(&ads);
+    ServiceSlot<AdService>::Scope installed(&ads);
     ZelkAdsManager::isInitialized = false;
     const auto mainThread = std::this_thread::get_id();
 

@@ -9,11 +9,12 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/service_slot.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
+#include "engine/services/analytics_service.h"
 #include "engine/services/local_analytics_log.h"
 #include "engine/services/recording_analytics.h"
-#include "game/services/analytics/analytics_services.h"
 
 namespace tabby::game::testing {
 namespace {
@@ -24,10 +25,8 @@ class AnalyticsTest : public ::testing::Test {
 protected:
     AnalyticsTest() {
         SetLogToStderr(false);
-        Prefs::Use(&prefs);
         CustomAnalytics::ConsentValue = -1;
     }
-    ~AnalyticsTest() override { Prefs::Use(nullptr); }
 
     Strings DebugLines() const {
         Strings out;
@@ -37,8 +36,9 @@ protected:
     }
 
     RecordingAnalytics events;
-    ScopedAnalyticsService installed{&events};
+    ServiceSlot<AnalyticsService>::Scope installed{&events};
     MemoryPrefStore prefs;
+    ServiceSlot<PrefStore>::Scope installedPrefs{&prefs};
     LogCapture logs;
 };
 
@@ -122,7 +122,7 @@ public:
 
 TEST_F(AnalyticsTest, AnErrorOfTheServiceNeverReachesTheCaller) {
     ThrowingAnalytics throwing;
-    ScopedAnalyticsService use(&throwing);
+    ServiceSlot<AnalyticsService>::Scope use(&throwing);
     int calls = 0;
     for (const auto& c : kEvents) {
         EXPECT_NO_THROW(c.call()) << c.name;
@@ -132,7 +132,7 @@ TEST_F(AnalyticsTest, AnErrorOfTheServiceNeverReachesTheCaller) {
 }
 
 TEST_F(AnalyticsTest, WithoutAServiceEventsAreDroppedWithOneWarning) {
-    ScopedAnalyticsService none(nullptr);
+    ServiceSlot<AnalyticsService>::Scope none(nullptr);
     CustomAnalytics::logDesignEvent("a");
     CustomAnalytics::earn_virtual_currency("coins", 1);
     EXPECT_LE(logs.count("no analytics service is installed"), 1);
@@ -157,7 +157,7 @@ TEST_F(AnalyticsTest, TheLocalLogThatShipsWithTheGameGetsOneLinePerEvent) {
     std::filesystem::remove(file);
     {
         LocalAnalyticsLog local(file);
-        ScopedAnalyticsService use(&local);
+        ServiceSlot<AnalyticsService>::Scope use(&local);
         CustomAnalytics::logDesignEvent("MiniGame 1 Complete");
         CustomAnalytics::earn_virtual_currency("coins", 500);
     }

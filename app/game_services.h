@@ -1,0 +1,44 @@
+// GameServices: the process-wide services the game's code reaches — the preference store, the
+// device, the advertising service and the analytics service — installed together for the life
+// of this object and put back, in reverse order, when it ends. The window and the headless
+// runner each own the kinds of service they need and set them up through this one object:
+//
+//   SqlitePrefStore prefs(path);
+//   SimulatedAdService ads;
+//   LocalAnalyticsLog analytics(folder / "analytics.jsonl");
+//   GameServices services({.prefs = &prefs, .ads = &ads, .analytics = &analytics});
+//   World world;  // after the services: the game's code must not outlive them
+//
+// Nothing is owned. A service left null is installed as "none": the facades then fall back
+// (the preference facade to its internal memory store, the device to the desktop one) or do
+// without (no ad is served, analytics events are dropped), and say so in the log.
+#pragma once
+#include "engine/core/service_slot.h"
+#include "engine/device/device.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/services/ad_service.h"
+#include "engine/services/analytics_service.h"
+
+namespace tabby::app {
+
+class GameServices {
+public:
+    struct Set {
+        PrefStore* prefs = nullptr;
+        DeviceBackend* device = nullptr;
+        AdService* ads = nullptr;
+        AnalyticsService* analytics = nullptr;
+    };
+    explicit GameServices(const Set& services)
+        : prefs_(services.prefs), device_(services.device), ads_(services.ads), analytics_(services.analytics) {}
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+private:
+    ServiceSlot<PrefStore>::Scope prefs_;
+    ServiceSlot<DeviceBackend>::Scope device_;
+    ServiceSlot<AdService>::Scope ads_;
+    ServiceSlot<AnalyticsService>::Scope analytics_;
+};
+
+}  // namespace tabby::app
