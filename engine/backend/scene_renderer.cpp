@@ -7,9 +7,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/anim/particle_system.h"
+#include "engine/core/enabled_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/camera_registry.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/render_settings.h"
@@ -83,7 +83,7 @@ void SceneRenderer::Draw(World& world, int width, int height) {
     for (auto* root : world.roots()) Collect(root);
     cameras_.clear();
     if (auto* reg = world.FindSystem<CameraRegistry>())
-        for (auto* c : reg->cameras())
+        for (auto* c : reg->items())
             if (c->isActiveAndEnabled()) cameras_.push_back(c);
     std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     glViewport(0, 0, width, height);

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "engine/core/asset.h"
+#include "engine/core/enabled_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -30,7 +30,7 @@ Color WithAlpha(Color c, float a) {
 void UiRenderer::Draw(World& world, int width, int height) {
     canvases_.clear();
     if (auto* reg = world.FindSystem<CanvasRegistry>())
-        for (auto* c : reg->canvases())
+        for (auto* c : reg->items())
             if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases_.push_back(c);
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/enabled_registry.h"
 #include "engine/core/log.h"
 #include "engine/input/internal/pointer_targets.h"
 #include "engine/input/on_screen_stick.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_registry.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_renderer.h"
@@ -278,7 +278,7 @@ GameObject* InputSystem::RaycastUI(Vec2 p) const {
     // Root canvases, topmost first: higher sorting order, then later in enable order.
     thread_local std::vector<Canvas*> order;
     order.clear();
-    for (Canvas* c : reg->canvases())
+    for (Canvas* c : reg->items())
         if (c->isActiveAndEnabled() && c->renderMode != CanvasRenderMode::WorldSpace && c->isRootCanvas())
             order.push_back(c);
     std::stable_sort(order.begin(), order.end(),

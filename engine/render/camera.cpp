@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/enabled_registry.h"
 #include "engine/core/game_object.h"
-#include "engine/render/camera_registry.h"
 #include "engine/render/screen.h"
 
 namespace tabby {
@@ -13,19 +13,13 @@ Camera* Camera::main() {
     if (!w) return nullptr;
     auto* reg = w->FindSystem<CameraRegistry>();
     if (!reg) return nullptr;
-    for (Camera* c : reg->cameras())
+    for (Camera* c : reg->items())
         if (c->isActiveAndEnabled() && c->CompareTag("MainCamera") && !c->gameObject()->IsDestroyPending()) return c;
     return nullptr;
 }
 
-void Camera::OnEnable() {
-    if (World* w = gameObject()->world()) w->GetSystem<CameraRegistry>()->Add(this);
-}
-
-void Camera::OnDisable() {
-    if (World* w = gameObject()->world())
-        if (auto* reg = w->FindSystem<CameraRegistry>()) reg->Remove(this);
-}
+void Camera::OnEnable() { CameraRegistry::Enlist(this); }
+void Camera::OnDisable() { CameraRegistry::Delist(this); }
 
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }

@@ -45,4 +45,9 @@ public:
                               depth, backgroundColor))
 };
 
+// The enabled cameras of a world, in enable order (engine/core/enabled_registry.h).
+template <class T>
+class EnabledRegistry;
+using CameraRegistry = EnabledRegistry<Camera>;
+
 }  // namespace tabby

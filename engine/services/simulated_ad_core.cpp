@@ -7,50 +7,6 @@
 
 namespace tabby {
 
-//---- Listener mapping ----------------------------------------------------------------------
-
-AdListeners ToListeners(BannerEvents e) {
-    AdListeners l;
-    l.loaded = std::move(e.onLoaded);
-    l.failedToLoad = std::move(e.onFailedToLoad);
-    l.opened = std::move(e.onOpened);
-    l.closed = std::move(e.onClosed);
-    return l;
-}
-
-AdListeners ToListeners(InterstitialEvents e) {
-    AdListeners l;
-    l.loaded = std::move(e.onLoaded);
-    l.failedToLoad = std::move(e.onFailedToLoad);
-    l.opened = std::move(e.onOpened);
-    l.closed = std::move(e.onClosed);
-    l.failedToShow = std::move(e.onFailedToShow);
-    l.paid = std::move(e.onPaid);
-    return l;
-}
-
-AdListeners ToListeners(RewardedEvents e) {
-    AdListeners l;
-    l.loaded = std::move(e.onLoaded);
-    l.failedToLoad = std::move(e.onFailedToLoad);
-    l.opened = std::move(e.onOpened);
-    l.closed = std::move(e.onClosed);
-    l.failedToShow = std::move(e.onFailedToShow);
-    l.reward = std::move(e.onUserEarnedReward);
-    l.paid = std::move(e.onPaid);
-    return l;
-}
-
-AdListeners ToListeners(FullScreenContentEvents e) {
-    AdListeners l;
-    l.opened = std::move(e.onPresented);
-    l.closed = std::move(e.onDismissed);
-    l.failedToShow = std::move(e.onFailedToPresent);
-    l.impression = std::move(e.onImpression);
-    l.paid = std::move(e.onPaid);
-    return l;
-}
-
 //---- Life --------------------------------------------------------------------------------
 
 SimulatedAdCore::SimulatedAdCore(SimulatedAdConfig config) : config_(std::move(config)) {}

@@ -8,20 +8,27 @@ namespace tabby {
 
 namespace {
 
-// What every handle shares: the core, the ad's id and unit id.
-class Handle {
+// What every ad handle shares: the core (held weakly), the ad's id and unit id, and the
+// operations every ad interface has. `Base` is the ad interface, `Events` its notifications.
+template <class Base, class Events>
+class Handle : public Base {
 public:
     Handle(WeakAdCore core, std::uint64_t id, std::string unitId)
         : core_(std::move(core)), id_(id), unitId_(std::move(unitId)) {}
+    ~Handle() override { Release(); }
+    const std::string& UnitId() const override { return unitId_; }
+    void Subscribe(Events e) override {
+        With([&](SimulatedAdCore& c) { c.Subscribe(id_, ToListeners(std::move(e))); });
+    }
+    void Unsubscribe() override {
+        With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); });
+    }
+    void Destroy() override { Release(); }
 
 protected:
     template <class F>
     void With(F&& f) const {
         if (auto core = core_.lock()) f(*core);
-    }
-    bool Loaded() const {
-        auto core = core_.lock();
-        return core && core->IsLoaded(id_);
     }
     void Release() {
         With([&](SimulatedAdCore& c) { c.Destroy(id_); });
@@ -32,20 +39,33 @@ protected:
     std::string unitId_;
 };
 
-class SimulatedBanner final : public BannerView, Handle {
+// Interstitials and rewarded videos: loaded by the game, shown without a reward callback (the
+// rewarded video reports its reward through its events).
+template <class Base, class Events>
+class LoadableAd final : public Handle<Base, Events> {
+public:
+    using Handle<Base, Events>::Handle;
+    void LoadAd(const AdRequest& r) override {
+        this->With([&](SimulatedAdCore& c) { c.Load(this->id_, r); });
+    }
+    bool IsLoaded() const override {
+        auto core = this->core_.lock();
+        return core && core->IsLoaded(this->id_);
+    }
+    void Show() override {
+        this->With([&](SimulatedAdCore& c) { c.Show(this->id_, {}); });
+    }
+};
+
+using SimulatedInterstitial = LoadableAd<InterstitialAd, InterstitialEvents>;
+using SimulatedRewarded = LoadableAd<RewardedAd, RewardedEvents>;
+
+class SimulatedBanner final : public Handle<BannerView, BannerEvents> {
 public:
     SimulatedBanner(WeakAdCore core, std::uint64_t id, std::string unitId, AdSize size, AdPosition position)
         : Handle(std::move(core), id, std::move(unitId)), size_(size), position_(position) {}
-    ~SimulatedBanner() override { Release(); }
-    const std::string& UnitId() const override { return unitId_; }
     AdSize Size() const override { return size_; }
     AdPosition Position() const override { return position_; }
-    void Subscribe(BannerEvents e) override {
-        With([&](SimulatedAdCore& c) { c.Subscribe(id_, ToListeners(std::move(e))); });
-    }
-    void Unsubscribe() override {
-        With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); });
-    }
     void LoadAd(const AdRequest& r) override {
         With([&](SimulatedAdCore& c) { c.Load(id_, r); });
     }
@@ -55,87 +75,26 @@ public:
     void Hide() override {
         With([&](SimulatedAdCore& c) { c.SetBannerHidden(id_, true); });
     }
-    void Destroy() override { Release(); }
 
 private:
     AdSize size_;
     AdPosition position_;
 };
 
-class SimulatedInterstitial final : public InterstitialAd, Handle {
+class SimulatedRewardedInterstitial final : public Handle<RewardedInterstitialAd, FullScreenContentEvents> {
 public:
     using Handle::Handle;
-    ~SimulatedInterstitial() override { Release(); }
-    const std::string& UnitId() const override { return unitId_; }
-    void Subscribe(InterstitialEvents e) override {
-        With([&](SimulatedAdCore& c) { c.Subscribe(id_, ToListeners(std::move(e))); });
-    }
-    void Unsubscribe() override {
-        With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); });
-    }
-    void LoadAd(const AdRequest& r) override {
-        With([&](SimulatedAdCore& c) { c.Load(id_, r); });
-    }
-    bool IsLoaded() const override { return Loaded(); }
-    void Show() override {
-        With([&](SimulatedAdCore& c) { c.Show(id_, {}); });
-    }
-    void Destroy() override { Release(); }
-};
-
-class SimulatedRewarded final : public RewardedAd, Handle {
-public:
-    using Handle::Handle;
-    ~SimulatedRewarded() override { Release(); }
-    const std::string& UnitId() const override { return unitId_; }
-    void Subscribe(RewardedEvents e) override {
-        With([&](SimulatedAdCore& c) { c.Subscribe(id_, ToListeners(std::move(e))); });
-    }
-    void Unsubscribe() override {
-        With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); });
-    }
-    void LoadAd(const AdRequest& r) override {
-        With([&](SimulatedAdCore& c) { c.Load(id_, r); });
-    }
-    bool IsLoaded() const override { return Loaded(); }
-    void Show() override {
-        With([&](SimulatedAdCore& c) { c.Show(id_, {}); });
-    }
-    void Destroy() override { Release(); }
-};
-
-class SimulatedRewardedInterstitial final : public RewardedInterstitialAd, Handle {
-public:
-    using Handle::Handle;
-    ~SimulatedRewardedInterstitial() override { Release(); }
-    const std::string& UnitId() const override { return unitId_; }
-    void Subscribe(FullScreenContentEvents e) override {
-        With([&](SimulatedAdCore& c) { c.Subscribe(id_, ToListeners(std::move(e))); });
-    }
-    void Unsubscribe() override {
-        With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); });
-    }
     void Show(std::function<void(const AdReward&)> onReward) override {
         With([&](SimulatedAdCore& c) { c.Show(id_, std::move(onReward)); });
     }
-    void Destroy() override { Release(); }
 };
 
-class SimulatedAppOpen final : public AppOpenAd, Handle {
+class SimulatedAppOpen final : public Handle<AppOpenAd, FullScreenContentEvents> {
 public:
     using Handle::Handle;
-    ~SimulatedAppOpen() override { Release(); }
-    const std::string& UnitId() const override { return unitId_; }
-    void Subscribe(FullScreenContentEvents e) override {
-        With([&](SimulatedAdCore& c) { c.Subscribe(id_, ToListeners(std::move(e))); });
-    }
-    void Unsubscribe() override {
-        With([&](SimulatedAdCore& c) { c.Unsubscribe(id_); });
-    }
     void Show() override {
         With([&](SimulatedAdCore& c) { c.Show(id_, {}); });
     }
-    void Destroy() override { Release(); }
 };
 
 }  // namespace

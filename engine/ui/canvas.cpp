@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/enabled_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/render/screen.h"
-#include "engine/ui/canvas_registry.h"
 
 namespace tabby {
 
@@ -27,13 +27,7 @@ bool Canvas::isRootCanvas() const {
     return !p || !p->gameObject()->GetComponentInParent<Canvas>();
 }
 
-void Canvas::OnEnable() {
-    if (World* w = gameObject()->world()) w->GetSystem<CanvasRegistry>()->Add(this);
-}
-
-void Canvas::OnDisable() {
-    if (World* w = gameObject()->world())
-        if (auto* reg = w->FindSystem<CanvasRegistry>()) reg->Remove(this);
-}
+void Canvas::OnEnable() { CanvasRegistry::Enlist(this); }
+void Canvas::OnDisable() { CanvasRegistry::Delist(this); }
 
 }  // namespace tabby

@@ -28,4 +28,9 @@ public:
     TABBY_COMPONENT_OF(Canvas, Behaviour, FIELDS(renderMode, referenceResolution, matchWidthOrHeight, sortingOrder))
 };
 
+// The enabled canvases of a world, in enable order (engine/core/enabled_registry.h).
+template <class T>
+class EnabledRegistry;
+using CanvasRegistry = EnabledRegistry<Canvas>;
+
 }  // namespace tabby

@@ -219,21 +219,15 @@ Routine Gameplay_Script_Handler::delayedTimeScaler_Pause() {
     ZelkAdsManager::ShowInterstitialAd();
 }
 
-void Gameplay_Script_Handler::UpdateCoinsPaused() {
-    if (auto* wallet = Wallet()) {
-        const int balance = wallet->getTotalCoins();
-        wallet->setTotalCoins(balance);
-        coinstemp1 = balance;
-        ShowText(Coin_Paused_text, std::to_string(coinstemp1));
-    }
-}
+void Gameplay_Script_Handler::UpdateCoinsPaused() { ShowWalletBalance(Coin_Paused_text); }
+void Gameplay_Script_Handler::UpdateCoinsfail() { ShowWalletBalance(Coins_Failed_text); }
 
-void Gameplay_Script_Handler::UpdateCoinsfail() {
+void Gameplay_Script_Handler::ShowWalletBalance(const Ref<Text>& text) {
     if (auto* wallet = Wallet()) {
         const int balance = wallet->getTotalCoins();
         wallet->setTotalCoins(balance);
         coinstemp1 = balance;
-        ShowText(Coins_Failed_text, std::to_string(coinstemp1));
+        ShowText(text, std::to_string(coinstemp1));
     }
 }
 

@@ -193,6 +193,9 @@ private:
     Routine anim_coins();
     void StartCoinCountUp();
     void DoubleWallet();
+    // The pause and failure panels' balance: the wallet's, written back unchanged, kept in
+    // coinstemp1 and shown in `text`; nothing without a wallet.
+    void ShowWalletBalance(const Ref<Text>& text);
     RoutineHandle coinCountUp_;
 };
 

@@ -33,11 +33,8 @@ const ContentCheckRegistration tasksCheck("Level_Model_Destruction", [](const Co
     }
 });
 
+// Both countdowns (TimeScript_cat builds on TimeScript, and checks run for base types too).
 const ContentCheckRegistration timerCheck("TimeScript", [](const Component&, ContentCheckContext& ctx) {
-    ctx.RequireRefs({"TimerText"});
-});
-
-const ContentCheckRegistration catTimerCheck("TimeScript_cat", [](const Component&, ContentCheckContext& ctx) {
     ctx.RequireRefs({"TimerText"});
 });
 

@@ -5,37 +5,36 @@
 
 namespace tabby::game {
 
-void CountdownTick::ShowPlain(float timerVal, const Ref<Text>& text) {
+namespace {
+void ShowPlain(float timerVal, const Ref<Text>& text) {
     if (text) text->text = FormatPlainNumber(timerVal);
 }
-
-void CountdownTick::Run(float& timerVal, float& minutes, float& seconds, bool mm_ss, bool stop, const Ref<Text>& text) {
-    if (!stop) timerVal -= 1;
-    if (mm_ss) {
-        SplitMinutesSeconds(timerVal, minutes, seconds);
-        if (!stop && text) text->text = FormatMinutesSeconds(minutes, seconds);
-    } else if (!stop) {
-        ShowPlain(timerVal, text);
-    }
-    if (timerVal < 30 && text) text->color = Color{1, 0, 0, 1};
-}
+}  // namespace
 
 void TimeScript::Start() {
     val = 1 / TimerVal;
-    CountdownTick::ShowPlain(TimerVal, TimerText);
+    ShowPlain(TimerVal, TimerText);
 }
 
-void TimeScript::OnEnable() {
-    // Re-enabling the component must not leave two clocks running.
+void TimeScript::OnEnable() { StartCountdown(delayedLevelFail()); }
+
+void TimeScript::StartCountdown(Routine failCheck) {
     StopAllRoutines();
     StartRoutine(TimeCounter());
-    StartRoutine(delayedLevelFail());
+    StartRoutine(std::move(failCheck));
 }
 
 Routine TimeScript::TimeCounter() {
     for (;;) {
         co_await WaitSeconds(1);
-        CountdownTick::Run(TimerVal, minutes, seconds, mm_ss, Stop, TimerText);
+        if (!Stop) TimerVal -= 1;
+        if (mm_ss) {
+            SplitMinutesSeconds(TimerVal, minutes, seconds);
+            if (!Stop && TimerText) TimerText->text = FormatMinutesSeconds(minutes, seconds);
+        } else if (!Stop) {
+            ShowPlain(TimerVal, TimerText);
+        }
+        if (TimerVal < 30 && TimerText) TimerText->color = Color{1, 0, 0, 1};
     }
 }
 

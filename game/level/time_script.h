@@ -31,15 +31,12 @@ public:
 
     TABBY_COMPONENT(TimeScript, FIELDS(minutes, seconds, temp, TimerText, TimerVal, mm_ss, Stop, initalized, val))
 
-private:
+protected:
+    // Starts the two routines of a countdown (stopping any left from an earlier activation, so
+    // re-enabling never leaves two clocks running): the once-a-second tick and `failCheck`.
+    void StartCountdown(Routine failCheck);
     Routine TimeCounter();
     Routine delayedLevelFail();
-};
-
-// One tick of a countdown, shared by both countdown kinds.
-struct CountdownTick {
-    static void Run(float& timerVal, float& minutes, float& seconds, bool mm_ss, bool stop, const Ref<Text>& text);
-    static void ShowPlain(float timerVal, const Ref<Text>& text);
 };
 
 }  // namespace tabby::game

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/services/simulated_ad_service.h"
@@ -33,10 +34,25 @@ struct AdListeners {
     std::function<void(const AdValue&)> paid;
 };
 
-AdListeners ToListeners(BannerEvents e);
-AdListeners ToListeners(InterstitialEvents e);
-AdListeners ToListeners(RewardedEvents e);
-AdListeners ToListeners(FullScreenContentEvents e);
+// Maps any of the public events structs onto the listeners it has. The full-screen content
+// events name three of them differently: presented is opened, dismissed is closed, failed to
+// present is failed to show.
+template <class Events>
+AdListeners ToListeners(Events e) {
+    AdListeners l;
+    if constexpr (requires { e.onLoaded; }) l.loaded = std::move(e.onLoaded);
+    if constexpr (requires { e.onFailedToLoad; }) l.failedToLoad = std::move(e.onFailedToLoad);
+    if constexpr (requires { e.onOpened; }) l.opened = std::move(e.onOpened);
+    if constexpr (requires { e.onPresented; }) l.opened = std::move(e.onPresented);
+    if constexpr (requires { e.onClosed; }) l.closed = std::move(e.onClosed);
+    if constexpr (requires { e.onDismissed; }) l.closed = std::move(e.onDismissed);
+    if constexpr (requires { e.onFailedToShow; }) l.failedToShow = std::move(e.onFailedToShow);
+    if constexpr (requires { e.onFailedToPresent; }) l.failedToShow = std::move(e.onFailedToPresent);
+    if constexpr (requires { e.onImpression; }) l.impression = std::move(e.onImpression);
+    if constexpr (requires { e.onUserEarnedReward; }) l.reward = std::move(e.onUserEarnedReward);
+    if constexpr (requires { e.onPaid; }) l.paid = std::move(e.onPaid);
+    return l;
+}
 
 class SimulatedAdCore : public std::enable_shared_from_this<SimulatedAdCore> {
 public:

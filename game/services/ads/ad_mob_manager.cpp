@@ -82,33 +82,11 @@ void AdMobManager::OnInitialized(const std::function<void()>& callBack) {
 //---- Availability -----------------------------------------------------------------------
 
 bool AdMobManager::isInterstitialAdAvailable() {
-    if (!isInitialized) {
-        log("isInterstitialAvailable! AdMob is Not Initialized yet.");
-        return false;
-    }
-    if (interstitial && interstitial->IsLoaded()) return true;
-    FreshLoad(Slot::Interstitial);
-    return false;
+    return Available(Slot::Interstitial, interstitial && interstitial->IsLoaded());
 }
-
-bool AdMobManager::isRewardedAdAvailable() {
-    if (!isInitialized) {
-        log("RewaredAvailable! AdMob is Not Initialized yet.");
-        return false;
-    }
-    if (rewardedAd && rewardedAd->IsLoaded()) return true;
-    FreshLoad(Slot::Rewarded);
-    return false;
-}
-
+bool AdMobManager::isRewardedAdAvailable() { return Available(Slot::Rewarded, rewardedAd && rewardedAd->IsLoaded()); }
 bool AdMobManager::isRewardedInterstitialAdAvailable() {
-    if (!isInitialized) {
-        log("isRewardedInterstitialAvailable! AdMob is Not Initialized yet.");
-        return false;
-    }
-    if (rewardedInterstitialAd) return true;
-    FreshLoad(Slot::RewardedInterstitial);
-    return false;
+    return Available(Slot::RewardedInterstitial, rewardedInterstitialAd != nullptr);
 }
 
 //---- Full-screen ads --------------------------------------------------------------------

@@ -120,6 +120,8 @@ private:
 
     AdRequest Request() const;
     AdService* Service() const;
+    // The availability of a full-screen slot whose ad is `ready`; a fresh load when it is not.
+    bool Available(Slot s, bool ready);
     // Whether a fresh load of `s` may start (logs why not).
     bool CanStartLoad(Slot s);
     // A fresh load of `s`: dropped when not initialized or already loading; else walks from id 0.

@@ -13,82 +13,49 @@
 
 namespace tabby::game {
 
+// What differs between the five slots: where their configuration and state live, and their
+// log lines.
 struct AdMobManager::SlotInfo {
-    const char* name;            // for configuration errors
-    const char* notInitialized;  // a load asked for before initialization
-    const char* failed;          // followed by the service's message
+    std::vector<std::string> AdMobManager::*ids;  // the configured unit ids
+    int AdMobManager::*index;                     // the id being tried
+    bool AdMobManager::*loading;                  // a load walk is under way
+    const char* name;                             // for configuration errors
+    const char* notInitialized;                   // a load asked for before initialization
+    const char* availableNotInitialized;          // availability asked for before initialization
+    const char* failed;                           // followed by the service's message
     const char* loaded;
     const char* requestFailed;  // an error raised while creating or requesting, then its text
 };
 
 const AdMobManager::SlotInfo& AdMobManager::Info(Slot s) {
     static const SlotInfo infos[] = {
-        {"interID", "InterstitialLoad! AdMob is Not Initialized yet.",
+        {&AdMobManager::interID, &AdMobManager::interIndex, &AdMobManager::isInterLoading, "interID",
+         "InterstitialLoad! AdMob is Not Initialized yet.", "isInterstitialAvailable! AdMob is Not Initialized yet.",
          "HandleFailedToReceiveInterstitialAd event received with message: ",
          "HandleInterstitialAdLoaded event received", "InterstitialAd Load Failed with errorr: "},
-        {"rewardedID", "RewardedLoad! AdMob is Not Initialized yet.",
+        {&AdMobManager::rewardedID, &AdMobManager::rewardedIndex, &AdMobManager::isRewardedLoading, "rewardedID",
+         "RewardedLoad! AdMob is Not Initialized yet.", "RewaredAvailable! AdMob is Not Initialized yet.",
          "HandleRewardedAdFailedToLoad event received with message: ", "HandleRewardedAdLoaded event received",
          "RewardedAd Load Failed with error: "},
-        {"bannerID", "BannerLoad! AdMob is Not Initialized yet.",
-         "HandleFailedToReceiveBannerAd event received with message: ", "HandleBannerAdLoaded event received",
-         "BannerAd Load Failed with error: "},
-        {"BigBannerID", "LargeBannerLoad! AdMob is Not Initialized yet.",
+        {&AdMobManager::bannerID, &AdMobManager::bannerIndex, &AdMobManager::isBannerLoading, "bannerID",
+         "BannerLoad! AdMob is Not Initialized yet.", "", "HandleFailedToReceiveBannerAd event received with message: ",
+         "HandleBannerAdLoaded event received", "BannerAd Load Failed with error: "},
+        {&AdMobManager::BigBannerID, &AdMobManager::BigBannerIndex, &AdMobManager::isBigBannerLoading, "BigBannerID",
+         "LargeBannerLoad! AdMob is Not Initialized yet.", "",
          "HandleFailedToReceiveLargeBannerAd event received with message: ", "HandleLargeBannerAdLoaded event received",
          "LargeBannerAd Load Failed with error: "},
-        {"rewardedInterstitialID", "LoadRewardedInterstitialAvailable! AdMob is Not Initialized yet.",
-         "RewardedInterstitial load Failed: ", "RewardedInterstitial loaded",
-         "RewardedInterstitial Load Failed with error: "},
+        {&AdMobManager::rewardedInterstitialID, &AdMobManager::rewardedInterIndex,
+         &AdMobManager::isRewardedInterLoading, "rewardedInterstitialID",
+         "LoadRewardedInterstitialAvailable! AdMob is Not Initialized yet.",
+         "isRewardedInterstitialAvailable! AdMob is Not Initialized yet.", "RewardedInterstitial load Failed: ",
+         "RewardedInterstitial loaded", "RewardedInterstitial Load Failed with error: "},
     };
     return infos[static_cast<int>(s)];
 }
 
-std::vector<std::string>& AdMobManager::Ids(Slot s) {
-    switch (s) {
-        case Slot::Interstitial:
-            return interID;
-        case Slot::Rewarded:
-            return rewardedID;
-        case Slot::Banner:
-            return bannerID;
-        case Slot::LargeBanner:
-            return BigBannerID;
-        case Slot::RewardedInterstitial:
-            break;
-    }
-    return rewardedInterstitialID;
-}
-
-int& AdMobManager::Index(Slot s) {
-    switch (s) {
-        case Slot::Interstitial:
-            return interIndex;
-        case Slot::Rewarded:
-            return rewardedIndex;
-        case Slot::Banner:
-            return bannerIndex;
-        case Slot::LargeBanner:
-            return BigBannerIndex;
-        case Slot::RewardedInterstitial:
-            break;
-    }
-    return rewardedInterIndex;
-}
-
-bool& AdMobManager::Loading(Slot s) {
-    switch (s) {
-        case Slot::Interstitial:
-            return isInterLoading;
-        case Slot::Rewarded:
-            return isRewardedLoading;
-        case Slot::Banner:
-            return isBannerLoading;
-        case Slot::LargeBanner:
-            return isBigBannerLoading;
-        case Slot::RewardedInterstitial:
-            break;
-    }
-    return isRewardedInterLoading;
-}
+std::vector<std::string>& AdMobManager::Ids(Slot s) { return this->*Info(s).ids; }
+int& AdMobManager::Index(Slot s) { return this->*Info(s).index; }
+bool& AdMobManager::Loading(Slot s) { return this->*Info(s).loading; }
 
 //---- The walk ---------------------------------------------------------------------------
 
@@ -103,6 +70,16 @@ bool AdMobManager::CanStartLoad(Slot s) {
         return false;
     }
     return true;
+}
+
+bool AdMobManager::Available(Slot s, bool ready) {
+    if (!isInitialized) {
+        log(Info(s).availableNotInitialized);
+        return false;
+    }
+    if (ready) return true;
+    FreshLoad(s);
+    return false;
 }
 
 void AdMobManager::FreshLoad(Slot s) {
