@@ -35,6 +35,11 @@ std::string Number(float v) {
 
 }  // namespace
 
+void Animator::Record(std::string call) {
+    if (history_.size() >= 2 * kHistoryKept) history_.erase(history_.begin(), history_.begin() + long(kHistoryKept));
+    history_.push_back(std::move(call));
+}
+
 void Animator::EnsureInit() const {
     if (!initialized_) Reset();
 }
@@ -47,7 +52,57 @@ void Animator::Reset() const {
                                 p.type == AnimatorParameterType::Trigger ? false : p.defaultBool});
     }
     current_ = states.empty() ? std::string() : states.front();
+    motion_ = MotionIndex(current_);
     initialized_ = true;
+}
+
+int Animator::MotionIndex(const std::string& state) const {
+    for (size_t i = 0; i < motions.size(); ++i)
+        if (motions[i].state == state) return int(i);
+    return -1;
+}
+
+const AnimatorMotion* Animator::currentMotion() const {
+    EnsureInit();
+    return motion_ >= 0 && size_t(motion_) < motions.size() ? &motions[size_t(motion_)] : nullptr;
+}
+
+const AnimatorMotion* Animator::fadingMotion() const {
+    return fadeMotion_ >= 0 && size_t(fadeMotion_) < motions.size() ? &motions[size_t(fadeMotion_)] : nullptr;
+}
+
+float Animator::fadeWeight() const {
+    if (!fadingMotion() || crossFade <= 0) return 1;
+    return Clamp01(fadeElapsed_ / crossFade);
+}
+
+void Animator::SetClipLength(const std::string& clip, float seconds) {
+    for (auto& [name, len] : clipLengths_)
+        if (name == clip) {
+            len = seconds;
+            return;
+        }
+    clipLengths_.emplace_back(clip, seconds);
+}
+
+bool Animator::AdvanceClips(float dt) {
+    if (fadeMotion_ >= 0) {
+        const AnimatorMotion* f = fadingMotion();
+        fadeTime_ += dt * (f ? f->speed : 1);
+        fadeElapsed_ += dt;
+        if (fadeElapsed_ >= crossFade) fadeMotion_ = -1;
+    }
+    const AnimatorMotion* m = currentMotion();
+    if (!m) return false;
+    clipTime_ += dt * m->speed;
+    if (m->loop || m->next.empty()) return false;
+    for (auto& [name, len] : clipLengths_)
+        if (name == m->clip && clipTime_ >= len) {
+            std::string next = m->next;  // Enter replaces the motion
+            Enter(next);
+            return true;
+        }
+    return false;
 }
 
 Animator::Value* Animator::Find(const std::string& name) const {
@@ -73,17 +128,17 @@ Animator::Value* Animator::ForWrite(const std::string& name, AnimatorParameterTy
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    history_.push_back("SetTrigger:" + name);
+    Record("SetTrigger:" + name);
     if (Value* v = ForWrite(name, AnimatorParameterType::Trigger, "SetTrigger")) v->b = true;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    history_.push_back("ResetTrigger:" + name);
+    Record("ResetTrigger:" + name);
     if (Value* v = ForWrite(name, AnimatorParameterType::Trigger, "ResetTrigger")) v->b = false;
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-    history_.push_back("SetBool:" + name + (value ? "=true" : "=false"));
+    Record("SetBool:" + name + (value ? "=true" : "=false"));
     if (Value* v = ForWrite(name, AnimatorParameterType::Bool, "SetBool")) v->b = value;
 }
 
@@ -94,7 +149,11 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    history_.push_back("SetFloat:" + name + "=" + Number(value));
+    Record("SetFloat:" + name + "=" + Number(value));
+    if (Value* v = ForWrite(name, AnimatorParameterType::Float, "SetFloat")) v->f = value;
+}
+
+void Animator::DriveFloat(const std::string& name, float value) {
     if (Value* v = ForWrite(name, AnimatorParameterType::Float, "SetFloat")) v->f = value;
 }
 
@@ -105,7 +164,7 @@ float Animator::GetFloat(const std::string& name) const {
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    history_.push_back("SetInteger:" + name + "=" + std::to_string(value));
+    Record("SetInteger:" + name + "=" + std::to_string(value));
     if (Value* v = ForWrite(name, AnimatorParameterType::Int, "SetInteger")) v->i = value;
 }
 
@@ -121,15 +180,17 @@ bool Animator::HasParameter(const std::string& name) const {
 }
 
 void Animator::Play(const std::string& state) {
-    history_.push_back("Play:" + state);
+    Record("Play:" + state);
     EnsureInit();
     Enter(state);
 }
 
 void Animator::Rebind() {
-    history_.push_back("Rebind");
+    Record("Rebind");
     Reset();
     stateTime_ = 0;
+    clipTime_ = 0;
+    fadeMotion_ = -1;
 }
 
 const std::string& Animator::currentState() const {
@@ -138,13 +199,25 @@ const std::string& Animator::currentState() const {
 }
 
 void Animator::Enter(const std::string& state) {
+    // The clip that was showing fades out while the new one starts from its beginning.
+    if (motion_ >= 0 && crossFade > 0) {
+        fadeMotion_ = motion_;
+        fadeTime_ = clipTime_;
+        fadeElapsed_ = 0;
+    } else {
+        fadeMotion_ = -1;
+    }
     current_ = state;
     stateTime_ = 0;
+    motion_ = MotionIndex(state);
+    clipTime_ = 0;
 }
 
 void Animator::Update() {
     EnsureInit();
-    stateTime_ += Time::deltaTime() * speed;
+    const float dt = Time::deltaTime() * speed;
+    stateTime_ += dt;
+    if (AdvanceClips(dt)) return;
     for (auto& t : transitions) {
         if (!t.from.empty() && t.from != current_) continue;
         Value* v = Find(t.parameter);
@@ -182,6 +255,8 @@ void Animator::OnDisable() {
     if (keepStateOnDisable) return;
     Reset();
     stateTime_ = 0;
+    clipTime_ = 0;
+    fadeMotion_ = -1;
 }
 
 }  // namespace tabby

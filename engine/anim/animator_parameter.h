@@ -33,4 +33,16 @@ struct AnimatorTransition {
     TABBY_STRUCT(AnimatorTransition, FIELDS(from, to, parameter, condition, threshold))
 };
 
+// How a state shows on a model: the clip it plays, whether the clip loops, its playback speed,
+// and for a clip that does not loop, the state that follows once it has played to its end
+// (empty: its last frame holds).
+struct AnimatorMotion {
+    std::string state;
+    std::string clip;
+    bool loop = true;
+    float speed = 1;
+    std::string next;
+    TABBY_STRUCT(AnimatorMotion, FIELDS(state, clip, loop, speed, next))
+};
+
 }  // namespace tabby

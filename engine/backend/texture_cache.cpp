@@ -2,14 +2,12 @@
 
 #include <epoxy/gl.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_BMP
-#include <stb_image.h>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
+#include "engine/model/image_decode.h"
 #include "engine/render/texture.h"
 
 namespace tabby::gl {
@@ -51,14 +49,14 @@ const GpuTexture& TextureCache::For(const Texture* t) {
         g = Upload(t->pixels.data(), t->width, t->height);
     } else if (!t->path.empty()) {
         std::string file = contentDir_ + "/" + t->path;
-        int w = 0, h = 0, n = 0;
-        stbi_set_flip_vertically_on_load(1);
-        unsigned char* data = stbi_load(file.c_str(), &w, &h, &n, 4);
-        if (data) {
-            g = Upload(data, w, h);
-            stbi_image_free(data);
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        DecodedImage img;
+        std::string err = in ? "" : "cannot read the file";
+        if (in && DecodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), img, err)) {
+            g = Upload(img.rgba.data(), img.width, img.height);
         } else {
-            LogWarning("texture " + t->name() + ": cannot read " + file + "; drawn white");
+            LogWarning("texture " + t->name() + ": " + file + ": " + err + "; drawn white");
             byAsset_.emplace(t, GpuTexture{0, 1, 1});  // remembered as missing: warned once
             return White();
         }

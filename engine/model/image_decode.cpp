@@ -7,7 +7,6 @@
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_BMP
-#define STBI_NO_STDIO
 #include <stb_image.h>
 
 namespace tabby {

@@ -144,3 +144,68 @@ TEST_F(AnimatorTest, ReflectionListsTheDeclaredFields) {
 
 }  // namespace
 }  // namespace tabby
+
+namespace tabby {
+namespace {
+
+// A state change fades the old clip out over crossFade seconds; a clip that does not loop
+// moves on to its next state once it has played to its length.
+TEST_F(AnimatorTest, MotionsCrossFadeAndOneShotClipsMoveOn) {
+    anim->motions = {{"Idle", "idle", true, 1, ""}, {"Walk", "walk", true, 2, ""}, {"Death", "hit", false, 1, "Idle"}};
+    anim->crossFade = 0.2f;
+    anim->Rebind();
+    ASSERT_NE(anim->currentMotion(), nullptr);
+    EXPECT_EQ(anim->currentMotion()->clip, "idle");
+    w.RunSeconds(0.5);
+    anim->Play("Walk");
+    EXPECT_EQ(anim->fadingMotion()->clip, "idle");
+    EXPECT_NEAR(anim->fadingTime(), 0.5f, 1e-3);
+    EXPECT_EQ(anim->fadeWeight(), 0);
+    w.RunSeconds(0.1);
+    EXPECT_NEAR(anim->fadeWeight(), 0.5f, 0.01f);
+    EXPECT_NEAR(anim->clipTime(), 0.2f, 1e-3) << "the walk clip plays at its own speed";
+    w.RunSeconds(0.15);
+    EXPECT_EQ(anim->fadingMotion(), nullptr);
+    EXPECT_EQ(anim->fadeWeight(), 1);
+
+    anim->SetClipLength("hit", 0.5f);
+    anim->Play("Death");
+    w.RunSeconds(0.45);
+    EXPECT_EQ(anim->currentState(), "Death");
+    w.RunSeconds(0.1);
+    EXPECT_EQ(anim->currentState(), "Idle");
+    EXPECT_EQ(anim->fadingMotion()->clip, "hit");
+}
+
+TEST_F(AnimatorTest, ACallerSettingAValueEveryFrameDoesNotGrowTheHistoryForever) {
+    for (int i = 0; i < 5000; ++i) anim->SetBool("walk", i % 2 == 0);
+    EXPECT_LE(anim->history().size(), 2 * Animator::kHistoryKept);
+    EXPECT_EQ(anim->history().back(), "SetBool:walk=false");
+    anim->ClearHistory();
+    anim->DriveFloat("speed", 3);
+    EXPECT_EQ(anim->GetFloat("speed"), 3);
+    EXPECT_TRUE(anim->history().empty());
+}
+
+}  // namespace
+}  // namespace tabby
+
+#include "engine/anim/animator_speed_parameter.h"
+
+namespace tabby {
+namespace {
+
+TEST_F(AnimatorTest, SpeedParameterFollowsHowFastTheObjectMovesOverTheGround) {
+    auto* driver = go->AddComponent<AnimatorSpeedParameter>();
+    driver->smoothing = 0;
+    for (int i = 0; i < 30; ++i) {
+        go->transform()->setPosition(go->transform()->position() + Vec3(0.05f, 0.3f, 0));  // 3 m/s across
+        w.RunFrames(1);
+    }
+    EXPECT_NEAR(anim->GetFloat("speed"), 3, 0.01f) << "climbing does not count";
+    w.RunFrames(1);
+    EXPECT_NEAR(anim->GetFloat("speed"), 0, 0.01f);
+}
+
+}  // namespace
+}  // namespace tabby

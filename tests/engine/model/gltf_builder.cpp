@@ -171,3 +171,47 @@ int AddQuadMesh(GltfBuilder& b, const std::string& name, int material, bool with
 }
 
 }  // namespace tabby::test
+
+namespace tabby::test {
+
+std::string ArmGlb() {
+    GltfBuilder b;
+    int arm = b.Node("arm", {5, 0, 0});
+    int root = b.Node("root");
+    int tip = b.Node("tip", {0, 1, 0});
+    int socket = b.Node("tip_socket");
+    int body = b.Node("arm_mesh");
+    int badge = b.Node("badge");
+    b.Child(arm, root);
+    b.Child(arm, body);
+    b.Child(root, tip);
+    b.Child(tip, socket);
+    b.Child(root, badge);
+    b.Roots({arm});
+    int skinMat = b.Material("skin", {1, 0.5, 0.2, 1});
+    int paint = b.Material("paint", {0, 0, 1, 1});
+    int pos = b.Floats({-0.1f, 0, 0, 0.1f, 0, 0, 0, 1, 0}, TINYGLTF_TYPE_VEC3);
+    int joints = b.Ushorts({0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, TINYGLTF_TYPE_VEC4);
+    int weights = b.Floats({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, TINYGLTF_TYPE_VEC4);
+    int mesh = b.Mesh("arm_mesh", pos, -1, -1, b.Uints({0, 1, 2}), skinMat);
+    b.m.meshes[size_t(mesh)].primitives[0].attributes["JOINTS_0"] = joints;
+    b.m.meshes[size_t(mesh)].primitives[0].attributes["WEIGHTS_0"] = weights;
+    b.m.nodes[size_t(body)].mesh = mesh;
+    b.m.nodes[size_t(body)].skin = 0;
+    tinygltf::Skin skin;
+    skin.name = "arm_skin";
+    skin.joints = {root, tip};
+    // Inverse bind: the root at the armature's origin, the tip one metre up.
+    std::vector<float> ibm(32, 0);
+    for (int j = 0; j < 2; ++j)
+        for (int k = 0; k < 4; ++k) ibm[size_t(j * 16 + k * 5)] = 1;
+    ibm[16 + 13] = -1;
+    skin.inverseBindMatrices = b.Floats(ibm, TINYGLTF_TYPE_MAT4);
+    b.m.skins.push_back(skin);
+    b.m.nodes[size_t(badge)].mesh = AddQuadMesh(b, "badge", paint);
+    b.Clip("idle", tip, "translation", {0, 2}, {0, 1, 0, 0, 1, 0});
+    b.Clip("wave", tip, "translation", {0, 1}, {0, 1, 0, 1, 1, 0});
+    return b.Glb();
+}
+
+}  // namespace tabby::test

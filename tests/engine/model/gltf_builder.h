@@ -45,3 +45,14 @@ std::string Png(int w, int h, const std::vector<uint8_t>& rgba);
 int AddQuadMesh(GltfBuilder& b, const std::string& name, int material = -1, bool withNormals = true);
 
 }  // namespace tabby::test
+
+namespace tabby::test {
+
+// A small skinned character for tests, as a .glb: armature node "arm" placed at glTF (5, 0, 0)
+// with joints "root" and "tip" (one metre up) and a socket "tip_socket" on the tip, a skinned
+// mesh "arm_mesh" (material "skin": a triangle whose top vertex follows the tip) and a rigid
+// "badge" mesh (material "paint") on the root. Clips: "idle" (2 s, still) and "wave" (1 s, the
+// tip slides one metre along glTF +X, the engine's -X).
+std::string ArmGlb();
+
+}  // namespace tabby::test
