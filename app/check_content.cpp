@@ -2,6 +2,7 @@
 
 #include "engine/content/content_pack.h"
 #include "engine/core/log.h"
+#include "engine/model/model_library.h"
 
 namespace tabby::app {
 
@@ -10,6 +11,7 @@ int RunContentCheck(const std::string& dir, std::ostream& out) {
     SetLogToStderr(false);
     ContentPack pack;
     ContentReport report;
+    ScopedModelReader models(pack.FileReader());
     if (pack.Open(dir, report)) pack.Check(report);
     SetLogToStderr(true);
     if (report.ok()) {

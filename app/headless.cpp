@@ -6,6 +6,7 @@
 #include "app/runner_services.h"
 #include "engine/content/content_pack.h"
 #include "engine/core/world.h"
+#include "engine/model/model_library.h"
 
 namespace tabby::app {
 
@@ -27,7 +28,8 @@ int RunHeadless(const std::string& scriptPath, const std::string& contentDir, co
     SetLogToStderr(verbose);
     ContentPack pack;
     ContentReport report;
-    if (pack.Open(contentDir, report)) pack.Check(report);
+    ScopedModelReader models(pack.FileReader());
+    if (pack.Open(contentDir, report)) pack.Check(report, false);
     if (!report.ok()) {
         out << report.ToString() << contentDir << ": the content pack has errors; nothing was played\n";
         SetLogToStderr(true);

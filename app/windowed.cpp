@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/model/model_library.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/services/local_analytics_log.h"
@@ -42,7 +43,8 @@ private:
 int RunWindowed(const AppOptions& o) {
     ContentPack pack;
     ContentReport report;
-    if (pack.Open(o.contentDir, report)) pack.Check(report);
+    ScopedModelReader models(pack.FileReader());
+    if (pack.Open(o.contentDir, report)) pack.Check(report, false);
     if (report.ok()) pack.LoadAssets(report);
     if (!report.ok()) {
         std::cerr << report.ToString() << o.contentDir << ": the content pack has errors; the game cannot start\n";

@@ -5,8 +5,12 @@
 namespace tabby {
 
 namespace {
-std::multimap<std::string, ContentCheck>& checks() {
-    static std::multimap<std::string, ContentCheck> c;
+struct RegisteredCheck {
+    ContentCheck fn;
+    ContentCheckKind kind;
+};
+std::multimap<std::string, RegisteredCheck>& checks() {
+    static std::multimap<std::string, RegisteredCheck> c;
     return c;
 }
 }  // namespace
@@ -43,14 +47,18 @@ void ContentCheckContext::RequireListAtLeast(const std::string& list, int n, con
     if (have < n) Error(list + " has " + std::to_string(have) + " entries but " + why + " needs " + std::to_string(n));
 }
 
-void RegisterContentCheck(const std::string& typeName, ContentCheck fn) { checks().emplace(typeName, std::move(fn)); }
+void RegisterContentCheck(const std::string& typeName, ContentCheck fn, ContentCheckKind kind) {
+    checks().emplace(typeName, RegisteredCheck{std::move(fn), kind});
+}
 
-void RunContentChecks(const Component& c, ContentReport& report, const std::string& file, const std::string& place) {
+void RunContentChecks(const Component& c, ContentReport& report, const std::string& file, const std::string& place,
+                      bool withFiles) {
     for (const TypeInfo* t = c.GetType(); t; t = t->base) {
         auto [lo, hi] = checks().equal_range(t->name);
         for (auto it = lo; it != hi; ++it) {
+            if (it->second.kind == ContentCheckKind::Files && !withFiles) continue;
             ContentCheckContext ctx(c, report, file, place + " " + c.GetType()->name);
-            it->second(c, ctx);
+            it->second.fn(c, ctx);
         }
     }
 }

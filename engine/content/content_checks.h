@@ -43,17 +43,25 @@ private:
 
 using ContentCheck = std::function<void(const Component&, ContentCheckContext&)>;
 
+// What a check looks at: the scene data alone, or also the media files the scene names (model
+// files, whose problems the game survives by drawing a stand-in, so it need not refuse to start
+// over them; the content checker runs both kinds).
+enum class ContentCheckKind { Structure, Files };
+
 // Adds a check for components of `typeName` (and types derived from it).
-void RegisterContentCheck(const std::string& typeName, ContentCheck fn);
+void RegisterContentCheck(const std::string& typeName, ContentCheck fn,
+                          ContentCheckKind kind = ContentCheckKind::Structure);
 
 struct ContentCheckRegistration {
-    ContentCheckRegistration(const std::string& typeName, ContentCheck fn) {
-        RegisterContentCheck(typeName, std::move(fn));
+    ContentCheckRegistration(const std::string& typeName, ContentCheck fn,
+                             ContentCheckKind kind = ContentCheckKind::Structure) {
+        RegisterContentCheck(typeName, std::move(fn), kind);
     }
 };
 
-// Runs every check that applies to `c`.
-void RunContentChecks(const Component& c, ContentReport& report, const std::string& file, const std::string& place);
+// Runs every check that applies to `c` (file checks too when `withFiles`).
+void RunContentChecks(const Component& c, ContentReport& report, const std::string& file, const std::string& place,
+                      bool withFiles = true);
 // Names of registered checks whose type is not known (a typo in a game module).
 std::vector<std::string> ChecksForUnknownTypes();
 

@@ -223,7 +223,22 @@ void ContentPack::RegisterScenes(World& world) {
     }
 }
 
-void ContentPack::Check(ContentReport& report) {
+bool ContentPack::ReadFile(const std::string& path, std::string& bytes, std::string& error) const {
+    std::string norm;
+    if (!NormalizePackPath(path, norm)) {
+        error = "'" + path + "' is not a path inside the pack";
+        return false;
+    }
+    return ReadText(norm, bytes, error);
+}
+
+std::function<bool(const std::string&, std::string&, std::string&)> ContentPack::FileReader() const {
+    return [this](const std::string& path, std::string& bytes, std::string& error) {
+        return ReadFile(path, bytes, error);
+    };
+}
+
+void ContentPack::Check(ContentReport& report, bool withFiles) {
     LoadAssets(report);
     for (auto& e : scenes_) {
         World scratch;
@@ -237,7 +252,7 @@ void ContentPack::Check(ContentReport& report) {
         }
         // Templates made for references were built with their own builders: check them too.
         if (auto* t = scratch.FindSystem<PrefabTemplates>()) t->CollectMade(made);
-        for (auto& m : made) RunContentChecks(*m.component, report, m.file, m.place);
+        for (auto& m : made) RunContentChecks(*m.component, report, m.file, m.place, withFiles);
         scratch.DiscardBatch(scratch.RootsOfScene(scratch.creationScene()));
     }
     for (auto& name : ChecksForUnknownTypes())

@@ -9,6 +9,7 @@
 //   pack.RegisterScenes(world);      // scene n loads through world.scenes().LoadScene(n)
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,8 +72,16 @@ public:
     void RegisterScenes(World& world);
 
     // Reports every content error of the pack: index, assets, every scene built in a scratch
-    // world (no component is activated) and the registered content checks.
-    void Check(ContentReport& report);
+    // world (no component is activated) and the registered content checks; with `withFiles`
+    // also the checks of the media files the scenes use (model files). The game starts without
+    // those: it survives a broken model by drawing a stand-in.
+    void Check(ContentReport& report, bool withFiles = true);
+
+    // Reads the whole file at a pack path (model files and other media). False with a reason
+    // when the path leaves the pack or the file cannot be read.
+    bool ReadFile(const std::string& path, std::string& bytes, std::string& error) const;
+    // ReadFile as a function (what the model cache reads files with); the pack must outlive it.
+    std::function<bool(const std::string&, std::string&, std::string&)> FileReader() const;
 
 private:
     bool ReadIndex(ContentReport& report);

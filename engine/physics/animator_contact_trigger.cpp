@@ -32,3 +32,17 @@ void AnimatorContactTrigger::Touched(GameObject* other) {
 }
 
 }  // namespace tabby
+
+#include "engine/content/content_checks.h"
+
+namespace tabby {
+
+namespace {
+const ContentCheckRegistration kCheck("AnimatorContactTrigger", [](const Component& c, ContentCheckContext& ctx) {
+    const auto& t = static_cast<const AnimatorContactTrigger&>(c);
+    for (const std::string& name : t.componentTypes)
+        if (!FindType(name)) ctx.Error("componentTypes names " + name + ", which is not a component type");
+});
+}  // namespace
+
+}  // namespace tabby

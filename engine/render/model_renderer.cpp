@@ -108,7 +108,8 @@ void ModelRenderer::Bind() {
     for (size_t i = 0; i < paletteSkins_.size(); ++i)
         palettes_[i].assign(d.skins[size_t(paletteSkins_[i])].joints.size(), Mat4(1.0f));
     animated_ = false;
-    if (Animator* a = FindAnimator()) {
+    Animator* a = d.clips.empty() ? nullptr : FindAnimator();  // a model without clips is drawn as placed
+    if (a) {
         for (const AnimatorMotion& m : a->motions) {
             const ModelClip* clip = d.FindClip(m.clip);
             if (!clip) {
