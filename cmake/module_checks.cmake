@@ -5,13 +5,13 @@
 # Libraries only the targets that name them may include: an include matching the first list's
 # regex needs a declared use matching the second's; the third says what to add.
 set(TABBY_LIB_INCLUDES "^SDL2?/|^SDL[._]" "^epoxy/|^GL/" "^bt[A-Z][A-Za-z]*[.]h$|^Bullet[A-Za-z]*/|^LinearMath/"
-                       "^Recast|^Detour" "^stb_" "^sqlite3[.]h$" "^nlohmann/" "^glm/")
+                       "^Recast|^Detour" "^stb_" "^sqlite3[.]h$" "^nlohmann/" "^glm/" "^tiny_gltf[.]h$")
 set(TABBY_LIB_USES "^SDL2::" "EPOXY|OpenGL" "Bullet|LinearMath" "Recast|Detour" "^stb::stb$" "^SQLite::"
-                   "^nlohmann_json::" "^glm::")
+                   "^nlohmann_json::" "^glm::" "^TinyGLTF::")
 set(TABBY_LIB_NAMES "SDL2::SDL2" "PkgConfig::EPOXY" "BulletDynamics BulletCollision LinearMath" "Recast Detour" "stb::stb"
-                    "SQLite::SQLite3" "nlohmann_json::nlohmann_json" "glm::glm")
+                    "SQLite::SQLite3" "nlohmann_json::nlohmann_json" "glm::glm" "TinyGLTF::TinyGLTF")
 # The libraries the engine wraps: game modules reach them only through engine modules.
-set(TABBY_ENGINE_ONLY_LIBS "SDL2|EPOXY|OpenGL|Bullet|LinearMath|Recast|Detour|^stb::")
+set(TABBY_ENGINE_ONLY_LIBS "SDL2|EPOXY|OpenGL|Bullet|LinearMath|Recast|Detour|^stb::|^TinyGLTF::")
 
 # Where a target's uses are declared, for the messages.
 function(_tabby_declared_in target out_file out_word)

@@ -158,6 +158,8 @@ pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET GLOBAL epoxy)
 if(TABBY_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# glTF model files (Debian builds tinygltf as a shared library).
+find_package(TinyGLTF REQUIRED)
 # stb's single-file libraries (Debian's libstb-dev keeps them in a folder of their own).
 if(NOT TARGET stb::stb)
   add_library(tabby_stb INTERFACE)

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
-#include "engine/time/clock.h"
 
 namespace tabby {
 

@@ -137,12 +137,14 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::OnEnable() {
+    ParticleRegistry::Enlist(this);
     if (playOnAwake) Play(false);
 }
 
 void ParticleSystem::OnDisable() {
     state_ = State::Stopped;
     particles_.clear();
+    ParticleRegistry::Delist(this);
 }
 
 }  // namespace tabby

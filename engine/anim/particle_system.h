@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/enabled_registry.h"
 
 namespace tabby {
 
@@ -83,5 +84,8 @@ private:
     uint32_t rng_ = 0;
     std::vector<Particle> particles_;
 };
+
+// The enabled and active particle effects of a world, for drawing.
+using ParticleRegistry = EnabledRegistry<ParticleSystem>;
 
 }  // namespace tabby

@@ -1,6 +1,7 @@
 // Light: a light source. Directional lights shine along their transform's forward.
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/enabled_registry.h"
 
 namespace tabby {
 
@@ -17,7 +18,14 @@ public:
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1;
 
+    // Lights that are enabled and active are listed in their world's LightRegistry.
+    void OnEnable() override;
+    void OnDisable() override;
+
     TABBY_COMPONENT_OF(Light, Behaviour, FIELDS(type, color, intensity, range, spotAngle, shadows, shadowStrength))
 };
+
+// The enabled and active lights of a world.
+using LightRegistry = EnabledRegistry<Light>;
 
 }  // namespace tabby

@@ -2,10 +2,11 @@
 
 #include <set>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/model/model_library.h"
-#include "engine/time/clock.h"
+#include "engine/render/frustum.h"
 
 namespace tabby {
 
@@ -13,15 +14,6 @@ namespace {
 
 // Skinned meshes get this much room around their rest-pose bounds for the poses of their clips.
 constexpr float kSkinnedBoundsMargin = 0.25f;
-
-void Grow(Vec3& lo, Vec3& hi, const Mat4& m, const Vec3& bmin, const Vec3& bmax) {
-    for (int i = 0; i < 8; ++i) {
-        Vec3 c((i & 1) ? bmax.x : bmin.x, (i & 2) ? bmax.y : bmin.y, (i & 4) ? bmax.z : bmin.z);
-        Vec3 w = Vec3(m * Vec4(c, 1));
-        lo = glm::min(lo, w);
-        hi = glm::max(hi, w);
-    }
-}
 
 // Warns once per file, node and reason: many objects may share one broken file.
 void WarnOnce(const std::string& text) {
@@ -139,15 +131,13 @@ void ModelRenderer::ComputeBounds() {
     boundsMin_ = Vec3(INFINITY);
     boundsMax_ = Vec3(-INFINITY);
     for (ModelPart& part : parts_) {
-        part.boundsMin = Vec3(INFINITY);
-        part.boundsMax = Vec3(-INFINITY);
         Vec3 lo = part.primitive->boundsMin, hi = part.primitive->boundsMax;
         if (part.palette >= 0) {
             Vec3 room = (hi - lo) * kSkinnedBoundsMargin;
             lo -= room;
             hi += room;
         }
-        Grow(part.boundsMin, part.boundsMax, objectMatrices_[size_t(part.node)], lo, hi);
+        TransformBounds(objectMatrices_[size_t(part.node)], lo, hi, part.boundsMin, part.boundsMax);
         boundsMin_ = glm::min(boundsMin_, part.boundsMin);
         boundsMax_ = glm::max(boundsMax_, part.boundsMax);
     }

@@ -12,6 +12,16 @@ const std::vector<std::string>& QualitySettings::names() {
     return n;
 }
 
+const QualityLevel& QualitySettings::Level(int level) {
+    static const QualityLevel levels[kLevelCount] = {
+        {ShadowQuality::Off, 1024, 0, 1, 0, 1, 1, false},
+        {ShadowQuality::Hard, 1024, 20, 1, 0, 0, 1, true},
+        {ShadowQuality::Soft, 2048, 30, 3, 2, 0, 2, true},
+        {ShadowQuality::Soft, 2048, 40, 5, 4, 0, 4, true},
+    };
+    return levels[level < 0 ? 0 : (level >= kLevelCount ? kLevelCount - 1 : level)];
+}
+
 void QualitySettings::Reset() {
     level_ = 2;
     lastExpensive_ = true;

@@ -1,11 +1,27 @@
 // QualitySettings: the graphics quality preset (levels 0 to 3, 0 lowest) and the
-// level-of-detail bias. Process-wide; the front end reads them to pick shadow, texture and
-// anti-aliasing settings. Changes are not stored between launches.
+// level-of-detail bias. Process-wide; the front end draws with what the current level turns
+// on (see QualityLevel). Changes are not stored between launches.
 #pragma once
 #include <string>
 #include <vector>
 
 namespace tabby {
+
+enum class ShadowQuality { Off = 0, Hard = 1, Soft = 2 };
+
+// What one quality level draws. Low: no shadows, no anti-aliasing, textures at half size, no
+// fog; Medium: hard shadows; High: soft (filtered) shadows and 2x multisampling; Very High:
+// wider soft filtering, sharper shadows further out, 4x multisampling and anisotropic textures.
+struct QualityLevel {
+    ShadowQuality shadows = ShadowQuality::Off;
+    int shadowResolution = 1024;  // texels on a side of the shadow map
+    float shadowDistance = 20;    // metres from the camera that shadows reach
+    int softShadowTaps = 1;       // filter taps on a side (1: a single comparison)
+    int antiAliasing = 0;         // multisample count (0: none)
+    int textureLimit = 0;         // mip levels dropped from the top (1: half size)
+    float anisotropy = 1;         // anisotropic filtering (1: off)
+    bool fog = true;
+};
 
 class QualitySettings {
 public:
@@ -18,6 +34,9 @@ public:
     static bool lastChangeWasExpensive() { return lastExpensive_; }
     // The level names, lowest first: "Low", "Medium", "High", "Very High".
     static const std::vector<std::string>& names();
+    // What the current level (or level `level`, clamped) draws.
+    static const QualityLevel& current() { return Level(level_); }
+    static const QualityLevel& Level(int level);
     // Multiplies the distances at which detailed models switch to simpler ones (1 = as authored).
     static inline float lodBias = 1.0f;
     static void Reset();

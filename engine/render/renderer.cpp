@@ -1,6 +1,10 @@
 #include "engine/render/renderer.h"
 
+
 namespace tabby {
+
+void Renderer::OnEnable() { RendererRegistry::Enlist(this); }
+void Renderer::OnDisable() { RendererRegistry::Delist(this); }
 
 Material* Renderer::instanceAt(int i) {
     if (i < 0) return nullptr;

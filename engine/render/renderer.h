@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/enabled_registry.h"
 #include "engine/render/material.h"
 
 namespace tabby {
@@ -32,12 +33,19 @@ public:
     // Front-end convenience: the state the window draws with.
     bool isVisible() const { return enabled() && isActiveAndEnabled(); }
 
+    // Renderers that are enabled and active are listed in their world's RendererRegistry.
+    void OnEnable() override;
+    void OnDisable() override;
+
     TABBY_COMPONENT_OF(Renderer, Behaviour, FIELDS(materials, castShadows, receiveShadows, sortingOrder))
 
 private:
     Material* instanceAt(int i);
     std::vector<std::unique_ptr<Material>> instances_;  // by slot; null where none made
 };
+
+// The enabled and active renderers of a world, for drawing.
+using RendererRegistry = EnabledRegistry<Renderer>;
 
 class MeshRenderer : public Renderer {
 public:

@@ -6,7 +6,16 @@ namespace tabby {
 
 void SceneRenderSettings::Awake() {
     if (skybox) RenderSettings::SetSkybox(skybox.get());
-    RenderSettings::SetAmbientLight(ambientLight);
+    RenderSettingsState& s = RenderSettings::state();
+    s.ambientLight = ambientLight;
+    s.ambientMode = ambientMode;
+    s.ambientGroundColor = ambientGroundColor;
+    s.fog = fog;
+    s.fogColor = fogColor;
+    s.fogMode = fogMode;
+    s.fogDensity = fogDensity;
+    s.fogStartDistance = fogStartDistance;
+    s.fogEndDistance = fogEndDistance;
 }
 
 }  // namespace tabby
