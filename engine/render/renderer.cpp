@@ -1,6 +1,5 @@
 #include "engine/render/renderer.h"
 
-
 namespace tabby {
 
 void Renderer::OnEnable() { RendererRegistry::Enlist(this); }
