@@ -1,17 +1,21 @@
-// The headless run: content pack, services, world, script.
+// The scripted runs: content pack, services, world, script; headless or with a window that
+// draws only when a `screenshot` step asks for a picture.
 #include <fstream>
 #include <sstream>
 
 #include "app/playthrough.h"
 #include "app/runner_services.h"
+#include "engine/backend/front_end.h"
 #include "engine/content/content_pack.h"
 #include "engine/core/world.h"
 #include "engine/model/model_library.h"
 
 namespace tabby::app {
 
-int RunHeadless(const std::string& scriptPath, const std::string& contentDir, const std::string& dataDir, bool verbose,
-                std::ostream& out) {
+namespace {
+
+int RunScript(const std::string& scriptPath, const std::string& contentDir, const std::string& dataDir, bool verbose,
+              std::ostream& out, const ScriptWindow* window) {
     std::ifstream in(scriptPath, std::ios::binary);
     if (!in) {
         out << scriptPath << ": cannot read the script\n";
@@ -30,6 +34,7 @@ int RunHeadless(const std::string& scriptPath, const std::string& contentDir, co
     ContentReport report;
     ScopedModelReader models(pack.FileReader());
     if (pack.Open(contentDir, report)) pack.Check(report, false);
+    if (window && report.ok()) pack.LoadAssets(report);
     if (!report.ok()) {
         out << report.ToString() << contentDir << ": the content pack has errors; nothing was played\n";
         SetLogToStderr(true);
@@ -42,10 +47,41 @@ int RunHeadless(const std::string& scriptPath, const std::string& contentDir, co
         services.AttachTo(world);
         pack.RegisterScenes(world);
         Playthrough play(world, services, out);
+        FrontEnd frontEnd;
+        if (window) {
+            FrontEndOptions fo;
+            fo.width = window->width;
+            fo.height = window->height;
+            fo.vsync = false;
+            fo.contentDir = contentDir;
+            if (!frontEnd.Open(fo, error)) {
+                out << "tabby: " << error << "\n";
+                SetLogToStderr(true);
+                return 1;
+            }
+            play.SetScreenshot([&](const std::string& path, std::string& err) {
+                frontEnd.Draw(world, &services.ads);
+                if (frontEnd.SaveScreenshot(path)) return true;
+                err = "cannot write " + path;
+                return false;
+            });
+        }
         ok = play.Run(steps);
     }
     SetLogToStderr(true);
     return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int RunHeadless(const std::string& scriptPath, const std::string& contentDir, const std::string& dataDir, bool verbose,
+                std::ostream& out) {
+    return RunScript(scriptPath, contentDir, dataDir, verbose, out, nullptr);
+}
+
+int RunWindowScript(const std::string& scriptPath, const std::string& contentDir, const std::string& dataDir,
+                    bool verbose, const ScriptWindow& window, std::ostream& out) {
+    return RunScript(scriptPath, contentDir, dataDir, verbose, out, &window);
 }
 
 }  // namespace tabby::app

@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
             return RunContentCheck(opts.contentDir, std::cout);
         case AppMode::Headless:
             return RunHeadless(opts.script, opts.contentDir, opts.dataDir, opts.verbose, std::cout);
+        case AppMode::WindowScript: {
+            ScriptWindow window{opts.width, opts.height};
+            return RunWindowScript(opts.script, opts.contentDir, opts.dataDir, opts.verbose, window, std::cout);
+        }
         case AppMode::Version:
             std::cout << "Tabby Town " << TABBY_VERSION << "\n";
             return 0;

@@ -10,6 +10,7 @@ const char* UsageText() {
            "  tabby [--windowed|--fullscreen] [--size WxH] [--data-dir DIR] [--content DIR]\n"
            "        [--screenshot FILE --frames N]\n"
            "  tabby --headless --script FILE [--data-dir DIR] [--content DIR] [--verbose]\n"
+           "  tabby --script FILE [--size WxH] [--data-dir DIR] [--content DIR] [--verbose]\n"
            "  tabby --check-content DIR\n"
            "  tabby --help | --version\n";
 }
@@ -102,8 +103,12 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
         }
         out.mode = AppMode::Headless;
     } else if (!out.script.empty()) {
-        error = "--script needs --headless";
-        return false;
+        // A playthrough in a window: the same virtual clock, plus pictures at `screenshot` steps.
+        if (!out.screenshot.empty() || out.frames >= 0) {
+            error = "--script takes its pictures from `screenshot` steps, not --screenshot or --frames";
+            return false;
+        }
+        out.mode = AppMode::WindowScript;
     }
     if (out.contentDir.empty()) out.contentDir = DefaultContentDir();
     return true;

@@ -2,6 +2,8 @@
 //   tabby [--windowed|--fullscreen] [--size WxH] [--data-dir DIR] [--content DIR]
 //         [--screenshot FILE --frames N]                         the game in a window
 //   tabby --headless --script FILE [--data-dir DIR] [--content DIR] [--verbose]
+//   tabby --script FILE [--size WxH] ...   the same playthrough with a window, so that its
+//                                          `screenshot FILE` steps write pictures
 //   tabby --check-content DIR
 #pragma once
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace tabby::app {
 
-enum class AppMode { Window, Headless, CheckContent, Help, Version };
+enum class AppMode { Window, Headless, WindowScript, CheckContent, Help, Version };
 
 struct AppOptions {
     AppMode mode = AppMode::Window;

@@ -226,6 +226,14 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
         return true;
     }
     if (cmd == "ads") return Ads(s, found);
+    if (cmd == "screenshot") {
+        if (n != 2) return usage("screenshot FILE");
+        if (!screenshot_) return found = "no window (run the script without --headless to take pictures)", true;
+        std::string err;
+        if (!screenshot_(Word(s, 1), err)) return found = err, false;
+        found = "wrote " + Word(s, 1);
+        return true;
+    }
     found = "unknown command " + cmd;
     return false;
 }

@@ -9,11 +9,13 @@
 //   clock "YYYY-MM-DD HH:MM:SS" | clock +DURATION (+25h, +10m, +3s, +1d2h) | memory MB
 //   key NAME | stick X Y | stick off
 //   ads FORMAT fill|fail [SECONDS] | ads reward | ads close | ads failshow
+//   screenshot FILE   (a PNG of the window; only when the script runs with a window)
 // REFTYPE is TYPE or TYPE#K (the K-th live instance in scene order; plain TYPE is the first
 // whose object is active in the hierarchy, else the first live one). REF is REFTYPE.FIELD (the
 // object that reference field points at) followed by /CHILD steps (a name or #N), or "PATH"
 // from a scene root.
 #pragma once
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,6 +40,9 @@ public:
     // Runs every step (going on after a failure). True when none failed.
     bool Run(const std::vector<ScriptStep>& steps);
     int failures() const { return failures_; }
+    // Draws the window and writes it to a PNG file: true when written, else false with `err`.
+    using ScreenshotFn = std::function<bool(const std::string& path, std::string& err)>;
+    void SetScreenshot(ScreenshotFn fn) { screenshot_ = std::move(fn); }
 
 private:
     // One step: true for ok; `found` says what was seen or what went wrong.
@@ -62,11 +67,21 @@ private:
     size_t logMark_ = 0;
     size_t eventMark_ = 0;
     int failures_ = 0;
+    ScreenshotFn screenshot_;
 };
 
 // `tabby --headless --script FILE`: loads the content pack, plays the script, exit status 0 when
 // every step passed, 1 otherwise (also for a missing script or broken content).
 int RunHeadless(const std::string& scriptPath, const std::string& contentDir, const std::string& dataDir, bool verbose,
                 std::ostream& out);
+
+// `tabby --script FILE`: the same run with a window (SDL's offscreen driver works without a
+// display); the world is drawn only at `screenshot` steps, so the run keeps the virtual clock.
+struct ScriptWindow {
+    int width = 1280;
+    int height = 720;
+};
+int RunWindowScript(const std::string& scriptPath, const std::string& contentDir, const std::string& dataDir,
+                    bool verbose, const ScriptWindow& window, std::ostream& out);
 
 }  // namespace tabby::app
