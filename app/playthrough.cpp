@@ -343,27 +343,34 @@ bool Playthrough::Expect(const ScriptStep& s, std::string& found) {
         found = ShowJson(Json(ts));
         return std::fabs(ts - real) <= 1e-9 + 1e-6 * std::fabs(real);
     }
-    if ((what == "log" || what == "nolog" || what == "event" || what == "noevent") && n == 3 && !s.words[1].quoted) {
+    if ((what == "log" || what == "nolog" || what == "event" || what == "noevent") && (n == 3 || n == 4) &&
+        !s.words[1].quoted) {
+        const bool logs = what == "log" || what == "nolog";
         const std::string& text = Word(s, 2);
-        bool seen = false;
-        if (what == "log" || what == "nolog") {
+        // With a count: exactly N lines (or events) since the mark.
+        long long want = -1;
+        if (n == 4 && (what == "nolog" || what == "noevent" || !ParseInt(Word(s, 3), want) || want < 0))
+            return found = "usage: expect log|event \"TEXT\" N (N a whole number)", false;
+        long long seen = 0;
+        if (logs) {
             auto lines = services_.logs.lines();
-            for (size_t i = logMark_; i < lines.size() && !seen; ++i)
-                if (lines[i].text.find(text) != std::string::npos) {
-                    seen = true;
-                    found = ShowJson(Json(lines[i].text));
-                }
+            for (size_t i = logMark_; i < lines.size(); ++i)
+                if (lines[i].text.find(text) != std::string::npos && seen++ == 0) found = ShowJson(Json(lines[i].text));
         } else {
             auto names = services_.analytics.Names();
             for (size_t i = eventMark_; i < names.size(); ++i)
-                if (names[i] == text) seen = true;
+                if (names[i] == text) ++seen;
         }
-        bool want = what == "log" || what == "event";
+        if (want >= 0) {
+            found = std::to_string(seen) + (seen == 1 ? " time" : " times") + " since the mark";
+            return seen == want;
+        }
+        const bool wanted = what == "log" || what == "event";
         if (!seen)
-            found = what == "log" || what == "nolog" ? "no such line since the mark" : "no such event since the mark";
-        else if (what == "event" || what == "noevent")
+            found = logs ? "no such line since the mark" : "no such event since the mark";
+        else if (!logs)
             found = "sent";
-        return seen == want;
+        return (seen > 0) == wanted;
     }
     if (what == "pref" && !s.words[1].quoted) return Pref(s, 2, true, found);
     if (what == "nopref" && n == 3 && !s.words[1].quoted) {
@@ -402,7 +409,8 @@ bool Playthrough::Expect(const ScriptStep& s, std::string& found) {
         found = state;
         return state == Word(s, 2);
     }
-    if (n == 3 && !s.words[1].quoted) {
+    if (auto checked = ExpectService(s, found)) return *checked;
+    if ((n == 3 || (n == 4 && Word(s, 2) == "!=" && !s.words[2].quoted)) && !s.words[1].quoted) {
         std::string field;
         Component* c = InstanceAndMember(Word(s, 1), field, err);
         if (!c) return found = err, false;
@@ -410,6 +418,7 @@ bool Playthrough::Expect(const ScriptStep& s, std::string& found) {
         if (!f) return found = c->GetType()->name + " has no field " + field, false;
         Json actual = f->ops->toJson(f->at(c));
         found = ShowJson(actual);
+        if (n == 4) return !JsonMatches(actual, WordToJson(s.words[3]));
         return JsonMatches(actual, WordToJson(s.words[2]));
     }
     found = "unknown expectation";

@@ -5,7 +5,12 @@
 //   expect REFTYPE.FIELD VALUE | expect REF active|inactive|none | expect text REF "TEXT"
 //   expect interactable REF true|false | expect scene N | expect timescale X
 //   pref int|float|string KEY VALUE | delpref KEY | expect pref int|float|string KEY VALUE | expect nopref KEY
+//   expect REFTYPE.FIELD != VALUE
 //   expect log|nolog "TEXT" | expect event|noevent "NAME"     (since the last mark)
+//   expect log "TEXT" N | expect event "NAME" N   (exactly N times since the last mark)
+//   expect ad banner|largebanner|interstitial|rewarded|rewardedinterstitial|appopen shown|hidden
+//   expect adrequest FORMAT ID|* [KEY=VALUE ...]   (the last request of FORMAT the service got)
+//   expect volume X | expect material skybox|MATERIAL|REF PROPERTY X
 //   clock "YYYY-MM-DD HH:MM:SS" | clock +DURATION (+25h, +10m, +3s, +1d2h) | memory MB
 //   key NAME | stick X Y | stick off
 //   ads FORMAT fill|fail [SECONDS] | ads reward | ads close | ads failshow
@@ -16,6 +21,7 @@
 // from a scene root.
 #pragma once
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,6 +54,9 @@ private:
     // One step: true for ok; `found` says what was seen or what went wrong.
     bool Step(const ScriptStep& s, std::string& found);
     bool Expect(const ScriptStep& s, std::string& found);
+    // Checks of ads, audio and materials (playthrough_service_checks.cpp); nullopt when the
+    // step is none of them.
+    std::optional<bool> ExpectService(const ScriptStep& s, std::string& found);
     bool Ads(const ScriptStep& s, std::string& found);
     bool Pref(const ScriptStep& s, size_t at, bool expect, std::string& found);
     void RunFrames(long frames);

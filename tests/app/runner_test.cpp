@@ -133,6 +133,40 @@ expect Counter.count 0
     EXPECT_NE(r.out.find("13 steps, 11 failed"), std::string::npos) << r.out;
 }
 
+// Counted checks, "!=", and the checks of service and engine state on a pack without ads,
+// sound or sky: each passes where it should and fails with what it found.
+TEST(Playthrough, CountsComparisonsAndServiceChecks) {
+    RunResult r = Play(R"(scene 0
+mark
+press "Canvas/Play"
+press "Canvas/Play"
+expect log "bumped to" 2
+expect event "Counter_Bumped" 2
+expect event "Counter_Bumped" 1
+expect log "bumped to 2" 1
+expect event "Counter_Bumped" 0
+expect Counter.count != 3
+expect Counter.count != 2
+expect volume 1
+expect ad banner hidden
+expect ad interstitial shown
+expect adrequest banner *
+expect material skybox _Rotation 0
+screenshot shot.png
+expect log "bumped to" many
+)");
+    EXPECT_EQ(r.status, 1);
+    for (int n : {5, 6, 8, 10, 12, 13, 17}) EXPECT_TRUE(Ok(r.Line(n))) << r.Line(n);
+    EXPECT_EQ(r.Line(7), "line 7: expect event \"Counter_Bumped\" 1: FAIL: 2 times since the mark");
+    EXPECT_TRUE(Failed(r.Line(9))) << r.Line(9);
+    EXPECT_EQ(r.Line(11), "line 11: expect Counter.count != 2: FAIL: 2");
+    EXPECT_EQ(r.Line(14), "line 14: expect ad interstitial shown: FAIL: hidden");
+    EXPECT_EQ(r.Line(15), "line 15: expect adrequest banner *: FAIL: no request of that format");
+    EXPECT_EQ(r.Line(16), "line 16: expect material skybox _Rotation 0: FAIL: the scene has no skybox");
+    EXPECT_NE(r.Line(17).find("no window"), std::string::npos) << r.Line(17);
+    EXPECT_TRUE(Failed(r.Line(18)) && r.Line(18).find("usage") != std::string::npos) << r.Line(18);
+}
+
 TEST(Playthrough, InactiveButtonPressFails) {
     RunResult r = Play(
         "scene 0\ncall Counter.ShowPanel false\nset Counter#1.panel \"Canvas/Play\"\n"
@@ -211,6 +245,10 @@ TEST(Options, ModesAndErrors) {
     EXPECT_EQ(o.contentDir, "pack");
     EXPECT_FALSE(ParseOptions({"--headless"}, o, err));
     EXPECT_FALSE(ParseOptions({"--script"}, o, err));
+    // A script without --headless plays in a window; its pictures come from its own steps.
+    ASSERT_TRUE(ParseOptions({"--script", "s.txt", "--size", "640x360"}, o, err));
+    EXPECT_EQ(o.mode, AppMode::WindowScript);
+    EXPECT_FALSE(ParseOptions({"--script", "s.txt", "--screenshot", "x.png", "--frames", "3"}, o, err));
     EXPECT_FALSE(ParseOptions({"--frobnicate"}, o, err));
     EXPECT_EQ(err, "unknown option --frobnicate");
 }
