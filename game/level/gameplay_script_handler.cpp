@@ -187,7 +187,7 @@ void Gameplay_Script_Handler::show_all_game_play_buttons() {
 
 void Gameplay_Script_Handler::Update() {
     if (Material* sky = RenderSettings::skybox()) sky->SetFloat("_Rotation", Time::time());
-    if (Input::GetKeyDown(KeyCode::Escape)) pause_game_play();
+    if (Input::GetKeyDown(KeyCode::Escape) && BackKeyPauses()) pause_game_play();
     if (level_complete_test) {
         level_complete_test = false;
         level_complete_dailoug(1);
@@ -200,6 +200,14 @@ void Gameplay_Script_Handler::Update() {
 
 void Gameplay_Script_Handler::OnDestroy() { ZelkAdsManager::HideLargeBanner(); }
 
+bool Gameplay_Script_Handler::BackKeyPauses() const {
+    // While a loading screen shows, the pause dialog would open frozen behind it; once the level
+    // is decided, the end dialogs are on screen; the revive offer waits for its own answer.
+    const auto showing = [](const Ref<GameObject>& go) { return go && go->activeInHierarchy(); };
+    if (showing(loadingScreenObject) || showing(Revive_panel) || showing(pause_dailoug)) return false;
+    return !level_complete_or_fail_event && gameState != GameState::Finished;
+}
+
 //---- Pause, resume, restart, home -----------------------------------------------------------
 
 void Gameplay_Script_Handler::pause_game_play() {
@@ -209,6 +217,8 @@ void Gameplay_Script_Handler::pause_game_play() {
     }
     hide_all_game_play_buttons();
     StartRoutine(delayedTimeScaler_Pause());
+    // The pause dialog lives in the overlay; a paused game always shows it.
+    Show(overlayCanvases, true);
     Show(pause_dailoug, true);
     UpdateCoinsPaused();
 }
@@ -371,8 +381,10 @@ void Gameplay_Script_Handler::DoubleWallet() {
 
 //---- Rewarded videos on the dialogs ---------------------------------------------------------
 
+// The video asked for last decides what a completed video pays for.
 void Gameplay_Script_Handler::showRewardedAd() {
     isCoins = true;
+    isSkipLevel = false;
     Ref<Gameplay_Script_Handler> self(this);
     ZelkAdsManager::ShowRewardedAd(
         [self] {
@@ -383,6 +395,7 @@ void Gameplay_Script_Handler::showRewardedAd() {
 
 void Gameplay_Script_Handler::showRewardedAdforSkipLevel() {
     isSkipLevel = true;
+    isCoins = false;
     Ref<Gameplay_Script_Handler> self(this);
     ZelkAdsManager::ShowRewardedAd(
         [self] {

@@ -156,6 +156,9 @@ public:
     Level_Model_Destruction* CurrentDefinition() const;
     // The object of the level being played, or null.
     GameObject* CurrentLevelObject() const;
+    // Whether the Back key pauses now: not behind a loading screen, not over the revive offer or
+    // an open pause dialog, and not once the level is decided.
+    bool BackKeyPauses() const;
 
     void Awake() override;
     void Update() override;

@@ -310,6 +310,61 @@ TEST_F(GameplayController, PauseFreezesAfterHalfASecondAndResumeRestoresPlay) {
     EXPECT_FALSE(c->gameplay_buttons[0]->activeSelf());
 }
 
+// The Back key pauses only during play: behind either loading screen the pause dialog would
+// open frozen and unseen, and once the level is decided the end dialogs are on screen.
+TEST_F(GameplayController, TheBackKeyPausesOnlyDuringPlay) {
+    MakeAds();
+    auto back = [&] {
+        world.GetSystem<InputSystem>()->InjectKeyTap(KeyCode::Escape);
+        Frames(1);
+    };
+    auto* c = Load();
+    back();
+    EXPECT_FALSE(c->pause_dailoug->activeSelf()) << "first loading screen";
+    Seconds(2.1);
+    ASSERT_TRUE(c->objective_dailoug->activeSelf()) << "the loading screen ends in time";
+    c->Ok_dailoug_pressed();
+    Frames(2);
+    back();
+    EXPECT_FALSE(c->pause_dailoug->activeSelf()) << "loading screen after OK";
+    Seconds(1);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    Seconds(1.6);
+    EXPECT_EQ(c->gameState, GameState::Started);
+
+    back();
+    EXPECT_TRUE(c->pause_dailoug->activeSelf());
+    EXPECT_TRUE(c->overlayCanvases->activeSelf()) << "the pause dialog is always seen";
+}
+
+TEST_F(GameplayController, TheBackKeyDoesNotPauseADecidedLevel) {
+    MakeAds();
+    for (bool won : {false, true}) {
+        auto* c = LoadAndStart();
+        if (won)
+            c->level_complete_dailoug(2);  // decided at once, settled two seconds later
+        else
+            c->level_fail_dailoug(0);
+        Seconds(won ? 0.5 : 1.5);
+        logs.clear();
+        world.GetSystem<InputSystem>()->InjectKeyTap(KeyCode::Escape);
+        Frames(1);
+        EXPECT_FALSE(c->pause_dailoug->activeSelf()) << (won ? "won" : "failed");
+        EXPECT_FALSE(logs.contains("Zelk Plugin::InterstitialAd Called"));
+        c->restart_game_play();
+        Frames(2);
+    }
+}
+
+// Pause shows the overlay that holds its dialog, wherever it is called from.
+TEST_F(GameplayController, PauseShowsTheOverlayOfItsDialog) {
+    auto* c = LoadAndStart();
+    c->overlayCanvases->SetActive(false);
+    c->pause_game_play();
+    EXPECT_TRUE(c->overlayCanvases->activeSelf());
+    EXPECT_TRUE(c->pause_dailoug->activeInHierarchy());
+}
+
 TEST_F(GameplayController, RestartAndHomeResetTheTimeScaleAndLoadTheirScene) {
     auto* c = LoadAndStart();
     Time::setTimeScale(0.001f);

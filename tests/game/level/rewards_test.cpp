@@ -96,6 +96,38 @@ TEST_F(Rewards, SkipByVideoSkipsTheLevel) {
     EXPECT_NE(Controller(), c);
 }
 
+// No thanks marks the coins video as pending; a skip video asked for afterwards still skips,
+// and a double-coins video asked for after a skip video doubles.
+TEST_F(Rewards, TheVideoAskedForLastDecidesWhatItPays) {
+    MakeAds();
+    MakeWallet(300);
+    Prefs::SetInt("Selected_level_mode1", 2);
+    Prefs::SetInt("unlockLevel_mode1", 2);
+    auto* c = LoadAndStart();
+    c->level_fail_dailoug(0);
+    c->nothanks();
+    EXPECT_TRUE(c->isCoins);
+    ShowVideo([&] { c->showRewardedAdforSkipLevel(); });
+    EXPECT_FALSE(c->isCoins);
+    ads.Reward();
+    ads.Close();
+    Frames(3);
+    EXPECT_EQ(Prefs::GetInt("totalCoins_Earned"), 300) << "the skip video pays no coins";
+    EXPECT_EQ(Prefs::GetInt("unlockLevel_mode1"), 3);
+    EXPECT_EQ(Prefs::GetString("Coming_GP1"), "Yes");
+
+    c = Controller();
+    Seconds(3);
+    c->isSkipLevel = true;  // a skip video asked for and not watched
+    ShowVideo([&] { c->showRewardedAd(); });
+    EXPECT_FALSE(c->isSkipLevel);
+    ads.Reward();
+    ads.Close();
+    Frames(3);
+    EXPECT_EQ(Prefs::GetInt("totalCoins_Earned"), 600);
+    EXPECT_EQ(Controller(), c) << "no skip";
+}
+
 // At time scale 0.001 game time nearly stops; the countdown and the count-up run in real time.
 TEST_F(Rewards, CountdownAndCountUpKeepTheirPaceWhileTheGameIsFrozen) {
     MakeAds();
