@@ -9,6 +9,7 @@
 #include "engine/content/content_pack.h"
 #include "engine/core/world.h"
 #include "engine/model/model_library.h"
+#include "engine/render/screen.h"
 
 namespace tabby::app {
 
@@ -41,6 +42,7 @@ int RunScript(const std::string& scriptPath, const std::string& contentDir, cons
         return 1;
     }
     bool ok = false;
+    if (!window) Screen::Reset();  // headless runs lay out for 1920x1080 unless a step says otherwise
     {
         RunnerServices services(dataDir);
         World world;

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 
 namespace tabby::app {
@@ -226,6 +227,14 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
         return true;
     }
     if (cmd == "ads") return Ads(s, found);
+    if (cmd == "screen") {
+        long long h = 0;
+        if (n != 3 || !ParseInt(Word(s, 1), num) || !ParseInt(Word(s, 2), h) || num < 64 || h < 64 || num > 16384 ||
+            h > 16384)
+            return usage("screen W H (64 to 16384 pixels each)");
+        Screen::SetResolution(int(num), int(h), Screen::fullScreen);
+        return true;
+    }
     if (cmd == "screenshot") {
         if (n != 2) return usage("screenshot FILE");
         if (!screenshot_) return found = "no window (run the script without --headless to take pictures)", true;
@@ -410,6 +419,7 @@ bool Playthrough::Expect(const ScriptStep& s, std::string& found) {
         return state == Word(s, 2);
     }
     if (auto checked = ExpectService(s, found)) return *checked;
+    if (auto checked = ExpectLayout(s, found)) return *checked;
     if ((n == 3 || (n == 4 && Word(s, 2) == "!=" && !s.words[2].quoted)) && !s.words[1].quoted) {
         std::string field;
         Component* c = InstanceAndMember(Word(s, 1), field, err);

@@ -11,6 +11,9 @@
 //   expect ad banner|largebanner|interstitial|rewarded|rewardedinterstitial|appopen shown|hidden
 //   expect adrequest FORMAT ID|* [KEY=VALUE ...]   (the last request of FORMAT the service got)
 //   expect volume X | expect material skybox|MATERIAL|REF PROPERTY X
+//   expect apart REF REF          (the two elements' screen rectangles do not overlap)
+//   expect clear banner           (no banner on screen covers a drawn image or label)
+//   screen W H                    (the screen size the interface lays out for)
 //   clock "YYYY-MM-DD HH:MM:SS" | clock +DURATION (+25h, +10m, +3s, +1d2h) | memory MB
 //   key NAME | stick X Y | stick off
 //   ads FORMAT fill|fail [SECONDS] | ads reward | ads close | ads failshow
@@ -57,6 +60,8 @@ private:
     // Checks of ads, audio and materials (playthrough_service_checks.cpp); nullopt when the
     // step is none of them.
     std::optional<bool> ExpectService(const ScriptStep& s, std::string& found);
+    // Checks of where the interface draws (playthrough_layout_checks.cpp); nullopt likewise.
+    std::optional<bool> ExpectLayout(const ScriptStep& s, std::string& found);
     bool Ads(const ScriptStep& s, std::string& found);
     bool Pref(const ScriptStep& s, size_t at, bool expect, std::string& found);
     void RunFrames(long frames);

@@ -154,6 +154,10 @@ expect adrequest banner *
 expect material skybox _Rotation 0
 screenshot shot.png
 expect log "bumped to" many
+expect apart "Canvas/Title" "Canvas/Play"
+expect clear banner
+screen 800 480
+screen 10 10
 )");
     EXPECT_EQ(r.status, 1);
     for (int n : {5, 6, 8, 10, 12, 13, 17}) EXPECT_TRUE(Ok(r.Line(n))) << r.Line(n);
@@ -165,6 +169,10 @@ expect log "bumped to" many
     EXPECT_EQ(r.Line(16), "line 16: expect material skybox _Rotation 0: FAIL: the scene has no skybox");
     EXPECT_NE(r.Line(17).find("no window"), std::string::npos) << r.Line(17);
     EXPECT_TRUE(Failed(r.Line(18)) && r.Line(18).find("usage") != std::string::npos) << r.Line(18);
+    EXPECT_EQ(r.Line(19), "line 19: expect apart \"Canvas/Title\" \"Canvas/Play\": FAIL: 'Title' has no RectTransform");
+    EXPECT_EQ(r.Line(20), "line 20: expect clear banner: FAIL: no banner on screen");
+    EXPECT_TRUE(Ok(r.Line(21))) << r.Line(21);
+    EXPECT_TRUE(Failed(r.Line(22))) << r.Line(22);
 }
 
 TEST(Playthrough, InactiveButtonPressFails) {

@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/vertical_layout_group.h"
 
 namespace tabby::test {
 namespace {
@@ -127,6 +128,43 @@ TEST_F(Layout, ElementsOutsideACanvasLayOutAgainstTheScreen) {
     rt->sizeDelta = {10, 10};
     EXPECT_EQ(rt->ScreenRect(), (Rect{955, 535, 10, 10}));
     EXPECT_EQ(rt->canvas(), nullptr);
+}
+
+}  // namespace
+}  // namespace tabby::test
+
+namespace tabby::test {
+namespace {
+
+// Rows of a vertical layout group stack from the top of the group down, inactive rows take no
+// room, and the group can stretch them across its width.
+TEST_F(Layout, AVerticalGroupStacksItsActiveRowsFromTheTop) {
+    auto* group = Element("group", canvasGo);
+    group->sizeDelta = {500, 400};  // centred: top edge at y = 540 + 200
+    auto* layout = group->gameObject()->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = 10;
+    layout->paddingTop = 5;
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 4; ++i) {
+        auto* row = Element("row" + std::to_string(i), group->gameObject());
+        row->sizeDelta = {400, i == 1 ? 50.f : 70.f};
+        row->pivot = {0.5f, 0.5f};  // all rows start on one spot, as copies of one template do
+        rows.push_back(row);
+    }
+    rows[2]->gameObject()->SetActive(false);
+    w.RunFrames(1);
+    const float top = 740;
+    EXPECT_EQ(rows[0]->ScreenRect(), (Rect{760, top - 5 - 70, 400, 70}));
+    EXPECT_EQ(rows[1]->ScreenRect(), (Rect{760, top - 85 - 50, 400, 50}));
+    EXPECT_EQ(rows[3]->ScreenRect(), (Rect{760, top - 145 - 70, 400, 70})) << "the inactive row takes no room";
+
+    rows[2]->gameObject()->SetActive(true);
+    layout->childControlWidth = true;
+    layout->paddingLeft = 20;
+    layout->paddingRight = 40;
+    w.RunFrames(1);
+    EXPECT_EQ(rows[2]->ScreenRect(), (Rect{730, top - 145 - 70, 440, 70}));
+    EXPECT_EQ(rows[3]->ScreenRect(), (Rect{730, top - 225 - 70, 440, 70}));
 }
 
 }  // namespace

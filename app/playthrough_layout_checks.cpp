@@ -1,0 +1,114 @@
+// Playthrough checks of what the interface draws where: two elements apart, and the banners
+// on screen covering nothing the player must see. Rectangles are screen pixels, y up.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/playthrough.h"
+#include "app/runner_services.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace tabby::app {
+
+namespace {
+
+const std::string& Word(const ScriptStep& s, size_t i) {
+    static const std::string none;
+    return i < s.words.size() ? s.words[i].text : none;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) + 0.5f &&
+           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y) + 0.5f;
+}
+
+std::string Show(const Rect& r) {
+    auto i = [](float v) { return std::to_string(int(v + (v < 0 ? -0.5f : 0.5f))); };
+    return "(" + i(r.x) + "," + i(r.y) + " " + i(r.width) + "x" + i(r.height) + ")";
+}
+
+std::string PathOf(GameObject* go) {
+    std::string p = go->name();
+    for (Transform* t = go->transform()->parent(); t; t = t->parent()) p = t->gameObject()->name() + "/" + p;
+    return p;
+}
+
+// What an element puts on screen: a visible image that is not a full-screen backdrop, or a
+// label with text. Backdrops (dimmers behind dialogs, page fills) may run under a banner.
+bool Draws(GameObject* go, const Rect& r) {
+    const bool backdrop = r.width >= float(Screen::width()) - 1 && r.height >= float(Screen::height()) - 1;
+    if (auto* img = go->GetComponent<Image>(); img && img->enabled() && !backdrop)
+        if (img->color.a * img->effectiveAlpha() > 0.02f) return true;
+    if (auto* txt = go->GetComponent<Text>(); txt && txt->enabled() && !txt->text.empty())
+        return txt->color.a * txt->effectiveAlpha() > 0.02f;
+    return false;
+}
+
+void CollectDrawn(GameObject* go, std::vector<std::pair<GameObject*, Rect>>& out) {
+    if (!go->activeInHierarchy()) return;
+    if (auto* rt = go->GetComponent<RectTransform>()) {
+        const Rect r = rt->ScreenRect();
+        if (Draws(go, r)) out.emplace_back(go, r);
+    }
+    for (Transform* c : go->transform()->children()) CollectDrawn(c->gameObject(), out);
+}
+
+}  // namespace
+
+std::optional<bool> Playthrough::ExpectLayout(const ScriptStep& s, std::string& found) {
+    const size_t n = s.words.size();
+    const std::string& what = Word(s, 1);
+    if (n < 2 || s.words[1].quoted) return std::nullopt;
+
+    // expect apart REF REF: the two elements' rectangles do not overlap
+    if (what == "apart") {
+        if (n != 4) return found = "usage: expect apart REF REF", false;
+        Rect rects[2];
+        for (int i = 0; i < 2; ++i) {
+            std::string err;
+            GameObject* go = ResolveRef(s.words[2 + i], err);
+            if (!go) return found = err.empty() ? "the reference is empty" : err, false;
+            if (!go->activeInHierarchy()) return found = "'" + go->name() + "' is inactive", false;
+            auto* rt = go->GetComponent<RectTransform>();
+            if (!rt) return found = "'" + go->name() + "' has no RectTransform", false;
+            rects[i] = rt->ScreenRect();
+        }
+        found = Show(rects[0]) + " and " + Show(rects[1]);
+        return !Overlap(rects[0], rects[1]);
+    }
+
+    // expect clear banner: no visible banner covers an element the interface draws
+    if (what == "clear") {
+        if (n != 3 || Word(s, 2) != "banner") return found = "usage: expect clear banner", false;
+        const auto banners = services_.ads.VisibleBanners();
+        if (banners.empty()) return found = "no banner on screen", false;
+        std::vector<std::pair<GameObject*, Rect>> drawn;
+        if (auto* reg = world_.FindSystem<CanvasRegistry>())
+            for (Canvas* c : reg->canvases())
+                if (c->isActiveAndEnabled() && c->isRootCanvas()) CollectDrawn(c->gameObject(), drawn);
+        std::vector<std::string> covered;
+        for (const auto& b : banners) {
+            const AdRect a = LayoutBanner(b.size, b.position, Screen::width(), Screen::height());
+            // Ad layout is top-left based.
+            const Rect br{float(a.x), float(Screen::height() - a.y - a.height), float(a.width), float(a.height)};
+            for (const auto& [go, r] : drawn)
+                if (Overlap(br, r)) covered.push_back(PathOf(go) + " " + Show(r));
+        }
+        if (covered.empty()) return found = std::to_string(drawn.size()) + " elements clear", true;
+        found = "covered: " + covered[0];
+        for (size_t i = 1; i < covered.size() && i < 6; ++i) found += "; " + covered[i];
+        if (covered.size() > 6) found += "; and " + std::to_string(covered.size() - 6) + " more";
+        return false;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tabby::app
