@@ -109,6 +109,53 @@ def main():
     # Floor boards and grass, tiled by the materials.
     write_png("wood.png", 32, 32, lambda x, y: (150 + (y % 8 == 0) * -40 + (x * 7 + y * 3) % 13, 100 + (x * 5) % 9, 60, 255))
     write_png("grass.png", 32, 32, lambda x, y: (60 + (x * 13 + y * 7) % 20, 150 + (x * 3 + y * 11) % 40, 60, 255))
+    # Interface icons, white on clear (the images tint them): a padlock and a tick.
+    write_png("lock.png", 64, 64, smooth(64, lock_shape))
+    write_png("tick.png", 64, 64, smooth(64, tick_shape))
+    # Backgrounds of the hit pop-up, one picked at random each time: a star, a cloud, a burst.
+    for name, shape in (("slogan_star.png", star_shape(8, 1.0, 0.62)), ("slogan_cloud.png", cloud_shape),
+                        ("slogan_burst.png", star_shape(14, 1.0, 0.72))):
+        write_png(name, 480, 120, smooth(480, shape, 120, samples=3))
+
+
+def smooth(w, inside, h=None, samples=4):
+    """White pixels with 4x4 supersampled coverage of `inside(u, v)` (u, v in 0..1, v down)."""
+    h = h or w
+    def px(x, y):
+        hits = sum(inside((x + (i + 0.5) / samples) / w, (y + (j + 0.5) / samples) / h)
+                   for i in range(samples) for j in range(samples))
+        return (255, 255, 255, round(255 * hits / samples ** 2))
+    return px
+
+
+def lock_shape(u, v):
+    body = 0.2 <= u <= 0.8 and 0.45 <= v <= 0.9
+    keyhole = (u - 0.5) ** 2 + (v - 0.62) ** 2 < 0.006 or (0.47 <= u <= 0.53 and 0.62 <= v <= 0.76)
+    r = math.hypot(u - 0.5, v - 0.45)
+    shackle = 0.15 <= r <= 0.24 and v <= 0.45
+    legs = (0.26 <= u <= 0.35 or 0.65 <= u <= 0.74) and 0.42 <= v <= 0.48
+    return (body and not keyhole) or shackle or legs
+
+
+def tick_shape(u, v):
+    def near(ax, ay, bx, by, width):
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(u - ax - t * dx, v - ay - t * dy) < width
+    return near(0.18, 0.52, 0.42, 0.76, 0.08) or near(0.42, 0.76, 0.84, 0.26, 0.08)
+
+
+def star_shape(points, outer, inner):
+    def inside(u, v):
+        x, y = (u - 0.5) * 2, (v - 0.5) * 2  # -1..1 across the picture, which stretches it 2:1
+        k = (math.atan2(y, x) / (2 * math.pi) * points) % 1.0
+        return math.hypot(x, y) < inner + (outer - inner) * (1 - abs(2 * k - 1))
+    return inside
+
+
+def cloud_shape(u, v):
+    lobes = ((0.22, 0.6, 0.3), (0.4, 0.42, 0.38), (0.62, 0.4, 0.36), (0.8, 0.6, 0.28), (0.5, 0.66, 0.32))
+    return any(((u - cx) * 2) ** 2 + (v - cy) ** 2 < r * r for cx, cy, r in lobes)
 
 
 if __name__ == "__main__":

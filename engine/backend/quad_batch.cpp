@@ -29,10 +29,18 @@ bool QuadBatch::Init() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
     verts_.reserve(8 * 6 * 4096);
+    // Interface pictures are drawn once per quad (tiling is made of quads), so their edges are
+    // clamped instead of wrapping into the opposite edge, whatever the texture itself says.
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return true;
 }
 
 QuadBatch::~QuadBatch() {
+    if (sampler_) glDeleteSamplers(1, &sampler_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
@@ -49,6 +57,7 @@ void QuadBatch::Begin(int w, int h) {
     shader_.Use();
     glUniform2f(shader_.Uniform("screen"), float(w), float(h));
     glUniform1i(shader_.Uniform("tex"), 0);
+    glBindSampler(0, sampler_);
 }
 
 void QuadBatch::Push(Vec2 p, Vec2 uv, const Color& c) {
@@ -91,6 +100,9 @@ void QuadBatch::Flush() {
     verts_.clear();
 }
 
-void QuadBatch::End() { Flush(); }
+void QuadBatch::End() {
+    Flush();
+    glBindSampler(0, 0);
+}
 
 }  // namespace tabby::gl

@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/image_geometry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -75,45 +76,22 @@ void UiRenderer::DrawObject(GameObject* go, const UIFrame& frame) {
             c.b *= tint;
             c = WithAlpha(c, img->effectiveAlpha());
             unsigned tex = textures_.White().id;
-            Vec2 uv0{0, 0}, uv1{1, 1};
+            int tw = 1, th = 1;
             if (Sprite* s = img->activeSprite()) {
                 const GpuTexture& t = textures_.ByName(s->texture);
                 tex = t.id;
-                if (Texture* ta = Assets::Find<Texture>(s->texture); ta && ta->width > 0 && ta->height > 0) {
-                    uv0 = {s->rect.x / ta->width, s->rect.y / ta->height};
-                    uv1 = {(s->rect.x + s->rect.width) / ta->width, (s->rect.y + s->rect.height) / ta->height};
-                }
+                tw = t.width;
+                th = t.height;
             }
+            quads_.clear();
+            ImageQuads(*img, r, frame.scale.x, tw, th, quads_);
             float f = Clamp01(img->fillAmount);
-            if (img->type == ImageType::Filled && img->fillMethod == FillMethod::Horizontal) {
-                float x1 = r.x + r.width * f;
-                batch_.Quad(tex, r.min(), {x1, r.y + r.height}, uv0, {uv0.x + (uv1.x - uv0.x) * f, uv1.y}, c);
-            } else if (img->type == ImageType::Filled && img->fillMethod == FillMethod::Vertical) {
-                float y1 = r.y + r.height * f;
-                batch_.Quad(tex, r.min(), {r.x + r.width, y1}, uv0, {uv1.x, uv0.y + (uv1.y - uv0.y) * f}, c);
-            } else if (img->type == ImageType::Filled && f < 1) {
-                // Radial fills: a fan from the top, clockwise, over fill x 360 degrees.
-                Vec2 ctr = r.center();
-                Vec2 half = r.size() * 0.5f;
-                const int segs = 48;
-                int n = int(std::ceil(segs * f));
-                auto at = [&](float t) {
-                    float a = kPi * 0.5f - t * 2 * kPi;
-                    Vec2 d{std::cos(a), std::sin(a)};
-                    float k = 1.0f / std::max(std::fabs(d.x), std::fabs(d.y));  // out to the square's edge
-                    return ctr + d * k * half;
-                };
-                auto uvAt = [&](Vec2 p) {
-                    Vec2 t = (p - r.min()) / r.size();
-                    return uv0 + t * (uv1 - uv0);
-                };
-                for (int i = 0; i < n; ++i) {
-                    float t0 = float(i) / segs, t1 = std::min(f, float(i + 1) / segs);
-                    Vec2 a = at(t0), b = at(t1);
-                    batch_.Triangle(tex, ctr, a, b, uvAt(ctr), uvAt(a), uvAt(b), c);
-                }
+            if (img->type == ImageType::Filled && !quads_.empty()) {
+                const ImageQuad q = quads_[0];
+                const Rect fr = Rect::MinMax(q.p0, q.p1);
+                DrawFilled(*img, tex, fr, q.uv0, q.uv1, f, c);
             } else {
-                batch_.Quad(tex, r.min(), r.max(), uv0, uv1, c);
+                for (const auto& q : quads_) batch_.Quad(tex, q.p0, q.p1, q.uv0, q.uv1, c);
             }
         }
         if (auto* txt = go->GetComponent<Text>(); txt && txt->enabled()) {
@@ -124,6 +102,40 @@ void UiRenderer::DrawObject(GameObject* go, const UIFrame& frame) {
         }
     }
     for (auto* ch : go->transform()->children()) DrawObject(ch->gameObject(), ChildFrame(ch->gameObject(), frame));
+}
+
+void UiRenderer::DrawFilled(const Image& img, unsigned tex, const Rect& r, Vec2 uv0, Vec2 uv1, float f,
+                            const Color& c) {
+    if (img.fillMethod == FillMethod::Horizontal) {
+        float x1 = r.x + r.width * f;
+        batch_.Quad(tex, r.min(), {x1, r.y + r.height}, uv0, {uv0.x + (uv1.x - uv0.x) * f, uv1.y}, c);
+    } else if (img.fillMethod == FillMethod::Vertical) {
+        float y1 = r.y + r.height * f;
+        batch_.Quad(tex, r.min(), {r.x + r.width, y1}, uv0, {uv1.x, uv0.y + (uv1.y - uv0.y) * f}, c);
+    } else if (f < 1) {
+        // Radial fills: a fan from the top, clockwise, over fill x 360 degrees.
+        Vec2 ctr = r.center();
+        Vec2 half = r.size() * 0.5f;
+        const int segs = 48;
+        int n = int(std::ceil(segs * f));
+        auto at = [&](float t) {
+            float a = kPi * 0.5f - t * 2 * kPi;
+            Vec2 d{std::cos(a), std::sin(a)};
+            float k = 1.0f / std::max(std::fabs(d.x), std::fabs(d.y));  // out to the square's edge
+            return ctr + d * k * half;
+        };
+        auto uvAt = [&](Vec2 p) {
+            Vec2 t = (p - r.min()) / r.size();
+            return uv0 + t * (uv1 - uv0);
+        };
+        for (int i = 0; i < n; ++i) {
+            float t0 = float(i) / segs, t1 = std::min(f, float(i + 1) / segs);
+            Vec2 a = at(t0), b = at(t1);
+            batch_.Triangle(tex, ctr, a, b, uvAt(ctr), uvAt(a), uvAt(b), c);
+        }
+    } else {
+        batch_.Quad(tex, r.min(), r.max(), uv0, uv1, c);
+    }
 }
 
 Rect UiRenderer::DrawAds(const SimulatedAdService* ads, int width, int height) {

@@ -16,7 +16,8 @@ void Image::SetNativeSize() {
     auto* rt = gameObject()->GetComponent<RectTransform>();
     if (!rt) return;
     // The anchors are brought together so the size delta is the whole size.
-    rt->sizeDelta = {s->rect.width, s->rect.height};
+    const Rect r = s->pixelRect();
+    rt->sizeDelta = {r.width, r.height};
     rt->anchorMax = rt->anchorMin;
 }
 

@@ -15,6 +15,18 @@ namespace tabby::game {
 void CollisionHandler::OnEnable() {
     levelCoins = 0;
     totalCoins = Prefs::GetInt(PrefKeys::Coins, PrefKeys::CoinsDefault);
+    ShowTotals();
+}
+
+// The player wakes before the gameplay controller in the scene; the first frame shows the
+// starting totals once the controller is there.
+void CollisionHandler::Start() { ShowTotals(); }
+
+void CollisionHandler::ShowTotals() {
+    if (auto* c = Gameplay_Script_Handler::gsh.get()) {
+        if (c->Total_Coins) c->Total_Coins->text = std::to_string(totalCoins);
+        if (c->Level_Coins) c->Level_Coins->text = std::to_string(levelCoins);
+    }
 }
 
 void CollisionHandler::OnTriggerEnter(Collider* other) {
@@ -40,10 +52,7 @@ void CollisionHandler::Pickup(ObjectType* hit) {
     levelCoins = SaturatingAdd(levelCoins, hit->Reward);
     totalCoins = SaturatingAdd(totalCoins, hit->Reward);
     if (Coin_Anim) Instantiate(Coin_Anim.get(), Coin_Panel ? Coin_Panel->transform() : nullptr);
-    if (auto* c = Gameplay_Script_Handler::gsh.get()) {
-        if (c->Total_Coins) c->Total_Coins->text = std::to_string(totalCoins);
-        if (c->Level_Coins) c->Level_Coins->text = std::to_string(levelCoins);
-    }
+    ShowTotals();
     GameObject* hitObject = hit->gameObject();
     if (auto* sound = hitObject->GetComponent<AudioSource>()) sound->Play();
     if (auto* col = hitObject->GetComponent<Collider>()) col->setEnabled(false);

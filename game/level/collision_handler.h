@@ -1,6 +1,7 @@
 // CollisionHandler: on the player character of destruction levels. Touching a marked object
 // (ObjectType) counts it once for its task, shows the task pop-up for the level's first three
-// task kinds, and pays the object's reward into the running coin totals shown in the level.
+// task kinds, and pays the object's reward into the running coin totals shown in the level
+// (shown from the moment the handler is enabled).
 // Breakable objects read `Damage` to know how much a contact with the player wears them down.
 //
 // Designer-set fields:
@@ -25,8 +26,11 @@ public:
 
     // A pickup of the object carrying `hit` (what entering its trigger does).
     void Pickup(ObjectType* hit);
+    // Writes the running totals into the gameplay controller's coin texts.
+    void ShowTotals();
 
     void OnEnable() override;
+    void Start() override;
     void OnTriggerEnter(Collider* other) override;
 
     TABBY_COMPONENT(CollisionHandler, FIELDS(levelCoins, totalCoins, Coin_Anim, Coin_Panel, Damage))

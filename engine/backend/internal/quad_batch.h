@@ -1,5 +1,6 @@
 // Batches textured, coloured 2D quads in screen pixels (y up) and draws them in order,
-// flushing whenever the texture changes. Buffers are kept between frames.
+// flushing whenever the texture changes. Buffers are kept between frames. Textures are sampled
+// with clamped edges while the batch draws.
 #pragma once
 #include <vector>
 
@@ -23,7 +24,7 @@ private:
     void Flush();
     void Push(Vec2 p, Vec2 uv, const Color& c);
     Shader shader_;
-    unsigned vao_ = 0, vbo_ = 0;
+    unsigned vao_ = 0, vbo_ = 0, sampler_ = 0;
     unsigned texture_ = 0;
     std::vector<float> verts_;
     int w_ = 1, h_ = 1;

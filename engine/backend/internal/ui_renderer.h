@@ -1,7 +1,7 @@
 // Draws every root canvas of a world (in sorting order) over the scene: images with colour,
-// sprite and fill, text labels, and the pressed and non-interactable looks of buttons; children draw after
-// their parents, in hierarchy order. Also draws the simulated ads: banners as labelled
-// rectangles and a full-screen ad as an overlay with its close button and reward countdown.
+// sprite (simple, sliced, tiled; see image_geometry.h) and fill, text labels, and the pressed and non-interactable
+// looks of buttons; children draw after their parents, in hierarchy order. Also draws the simulated ads: banners as
+// labelled rectangles and a full-screen ad as an overlay with its close button and reward countdown.
 #pragma once
 #include <string>
 #include <unordered_map>
@@ -11,6 +11,7 @@
 #include "engine/backend/internal/quad_batch.h"
 #include "engine/backend/internal/texture_cache.h"
 #include "engine/services/simulated_ad_service.h"
+#include "engine/ui/image_geometry.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"
 
@@ -18,6 +19,7 @@ namespace tabby {
 class World;
 class GameObject;
 class Canvas;
+class Image;
 class InputSystem;
 }  // namespace tabby
 
@@ -37,6 +39,8 @@ private:
     // Draws a label; its glyph layout is kept per label and made again only when the text, size,
     // box or alignment changed (laying text out allocates).
     void DrawText(const void* label, const std::string& s, float size, Rect r, int h, int v, const Color& c);
+    // A filled image: the fraction `f` of the quad r/uv0/uv1, along the image's fill method.
+    void DrawFilled(const Image& img, unsigned tex, const Rect& r, Vec2 uv0, Vec2 uv1, float f, const Color& c);
     TextureCache& textures_;
     FontAtlas& font_;
     QuadBatch batch_;
@@ -50,6 +54,7 @@ private:
     };
     std::unordered_map<const void*, CachedText> layouts_;
     std::vector<GlyphQuad> glyphs_;
+    std::vector<ImageQuad> quads_;
     std::vector<VisibleBanner> banners_;
     const InputSystem* input_ = nullptr;
 };

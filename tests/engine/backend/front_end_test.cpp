@@ -206,3 +206,58 @@ TEST_F(FrontEndSmoke, ParticlesShowAsBillboards) {
 }
 
 }  // namespace
+
+#include "engine/render/texture.h"
+#include "engine/ui/sprite.h"
+
+namespace {
+
+// A 32 x 32 round icon on a 160 x 160 button is drawn once, stretched: the whole disc fills the
+// button (a point a third of the way up and across is inside it), not a grid of small discs
+// meeting there.
+TEST_F(FrontEndSmoke, ASimpleIconIsDrawnOnceStretched) {
+    World world;
+    auto* tex = Assets::Add<Texture>("smoke_disc_tex");
+    tex->Create(32, 32, 0);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if ((x - 15.5f) * (x - 15.5f) + (y - 15.5f) * (y - 15.5f) < 15.f * 15.f)
+                for (int k = 0; k < 4; ++k) tex->pixels[size_t(y * 32 + x) * 4 + k] = 255;
+    auto* disc = Assets::Add<Sprite>("smoke_disc");
+    disc->texture = "smoke_disc_tex";
+
+    GameObject* canvasObj = world.CreateObject("Canvas");
+    canvasObj->AddComponent<Canvas>()->referenceResolution = {320, 240};
+    canvasObj->AddComponent<RectTransform>();
+    GameObject* icon = world.CreateObject("Icon", canvasObj->transform());
+    auto* rt = icon->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->pivot = {0, 0};
+    rt->sizeDelta = {160, 160};
+    auto* img = icon->AddComponent<Image>();
+    img->sprite = Ref<Sprite>(disc);
+    img->color = Color(0, 1, 0, 1);
+
+    FrontEndOptions opt;
+    opt.width = 320;
+    opt.height = 240;
+    opt.vsync = false;
+    opt.frames = 2;
+    opt.fixedFrameSeconds = 1.0 / 60;
+    opt.screenshotPath = shot;
+    FrontEnd fe;
+    std::string err;
+    ASSERT_TRUE(fe.Open(opt, err)) << err;
+    fe.Run(world, nullptr);
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(px, nullptr);
+    // The icon spans x 0..160 and, in the PNG's top-down rows, y 80..240.
+    EXPECT_GT(At(px, w, 80, 160).g, 200) << "the middle of the disc";
+    EXPECT_GT(At(px, w, 51, 189).g, 200) << "a third of the way up and across: inside the one disc";
+    EXPECT_LT(At(px, w, 2, 82).g, 60) << "the corner outside the disc";
+    stbi_image_free(px);
+    Assets::Clear();
+}
+
+}  // namespace

@@ -130,6 +130,8 @@ TEST_F(Tasks, PickupsCountPayAndShowThePopUpForTheFirstThreeTaskKindsOnly) {
     playerGo->SetActive(true);
     EXPECT_EQ(handler->totalCoins, 500);
     EXPECT_EQ(handler->levelCoins, 0);
+    EXPECT_EQ(c->Total_Coins->text, "500") << "the starting totals show before the first pickup";
+    EXPECT_EQ(c->Level_Coins->text, "0");
 
     auto pickup = [&](Task_Type kind, int reward) {
         auto* go = world.CreateObject("Pickup");
