@@ -104,7 +104,7 @@ def main():
     write_png("chest_available.png", 32, 32, chest(True))
     write_png("chest_waiting.png", 32, 32, chest(False))
     # A round badge (coins, check marks) and a soft panel corner-less square.
-    write_png("circle.png", 32, 32, lambda x, y: (255, 255, 255, 255 if (x - 15.5) ** 2 + (y - 15.5) ** 2 < 240 else 0))
+    write_png("circle.png", 64, 64, smooth(64, lambda u, v: (u - 0.5) ** 2 + (v - 0.5) ** 2 < 0.235))
     write_png("white.png", 4, 4, lambda x, y: (255, 255, 255, 255))
     # Floor boards and grass, tiled by the materials.
     write_png("wood.png", 32, 32, lambda x, y: (150 + (y % 8 == 0) * -40 + (x * 7 + y * 3) % 13, 100 + (x * 5) % 9, 60, 255))

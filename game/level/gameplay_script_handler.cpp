@@ -110,6 +110,8 @@ void Gameplay_Script_Handler::Awake() {
     if (World* w = gameObject()->world()) w->scenes().LoadScene(Scenes::Environment, LoadSceneMode::Additive);
 
     if (CurrentLevelID < int(totalLevels_mode.size())) loadNextLevel(CurrentLevelID);
+    // The view behind the loading screen and the objective dialog is the level's own place.
+    PlacePlayerAtSpawn();
 
     StartRoutine(loadScreenDisplay());
 }
@@ -486,6 +488,10 @@ void Gameplay_Script_Handler::not_now_rate() {
 void Gameplay_Script_Handler::Player_Spawn() {
     Show(thirdPersonPlayer, true);
     Show(thirdPersonPlayerCam, true);
+    PlacePlayerAtSpawn();
+}
+
+void Gameplay_Script_Handler::PlacePlayerAtSpawn() {
     GameObject* level = CurrentLevelObject();
     if (!level || !thirdPersonPlayer || level->transform()->childCount() < 2) return;
     Transform* spawn = level->transform()->GetChild(1);

@@ -3,7 +3,9 @@
 // loading screen and the objective dialog, and settles the level once as complete or failed:
 // coins, progress, analytics, the end-of-level dialogs and the ad sequence that follows them.
 // Level content reaches it through `gsh` (level_complete_dailoug, level_fail_dailoug, pop-ups,
-// spawn, fade). Start-up runs in Awake, so set `EditorModeID` before the object wakes.
+// spawn, fade). Start-up runs in Awake, so set `EditorModeID` before the object wakes; it also
+// puts the player on the level's spawn point, so the loading screen and the objective dialog
+// show the level's own place behind them.
 //
 // Scene layout it expects:
 //   Modes[m - 1]          mode m; its child n is level n's object (child 0 is never a level)
@@ -195,6 +197,8 @@ private:
     Routine DelayforRewarded();
     Routine anim_coins();
     void StartCoinCountUp();
+    // Gives the player the position and rotation of the current level's spawn point.
+    void PlacePlayerAtSpawn();
     void DoubleWallet();
     // The pause and failure panels' balance: the wallet's, written back unchanged, kept in
     // coinstemp1 and shown in `text`; nothing without a wallet.

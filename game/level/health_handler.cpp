@@ -47,7 +47,12 @@ void Health_Handler::HurdleHit() {
 }
 
 void Health_Handler::CheckHealthFailure() {
-    if (Health <= 0) StartRoutine(FailLater());
+    // One failure at a time: a second one started while the revive panel waits would fail the
+    // level behind it once play resumes.
+    if (Health <= 0 && !failPending_) {
+        failPending_ = true;
+        StartRoutine(FailLater());
+    }
 }
 
 Routine Health_Handler::HideStarsLater() {
@@ -57,7 +62,16 @@ Routine Health_Handler::HideStarsLater() {
 
 Routine Health_Handler::FailLater() {
     co_await WaitSeconds(2);
-    if (auto* ctrl = Gameplay_Script_Handler::gsh.get()) ctrl->level_fail_dailoug(2);
+    failPending_ = false;
+    auto* ctrl = Gameplay_Script_Handler::gsh.get();
+    if (offerRevive && !reviveOffered_ && Health <= 0 && ctrl && ctrl->Revive_panel &&
+        !ctrl->level_complete_or_fail_event) {
+        reviveOffered_ = true;
+        ctrl->Revive_panel->SetActive(true);
+        Time::setTimeScale(0.00001f);
+        co_return;
+    }
+    if (ctrl) ctrl->level_fail_dailoug(2);
     Time::setTimeScale(0.00001f);
 }
 

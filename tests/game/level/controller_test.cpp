@@ -46,6 +46,17 @@ TEST_F(GameplayController, StartUpReadsTheStoredLevelAndSetsUpTheScene) {
     EXPECT_EQ(world.Find("ObjectiveText")->GetComponent<Text>()->text, "Objective of level 2");
 }
 
+// The objective dialog shows the level's own place: the player stands on its spawn point from
+// the start, before the objective's OK.
+TEST_F(GameplayController, ThePlayerStartsOnTheLevelsSpawnPoint) {
+    Prefs::SetInt("Selected_level_mode1", 2);
+    auto* c = Load();
+    Seconds(2.1);
+    ASSERT_TRUE(c->objective_dailoug->activeSelf());
+    EXPECT_EQ(c->thirdPersonPlayer->transform()->position(), Vec3(2, 0, 5));
+    EXPECT_FALSE(c->thirdPersonPlayer->activeSelf()) << "only Player_Spawn shows a hidden player";
+}
+
 TEST_F(GameplayController, WithoutAStoredSelectionLevelOneIsPlayed) {
     auto* c = Load();
     EXPECT_EQ(c->CurrentLevelID, 1);

@@ -1,7 +1,9 @@
 // Countdowns, health and revive against the gameplay controller.
 #include "engine/anim/animator.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/third_person_controller.h"
+#include "game/level/action_script.h"
 #include "game/level/countdown_format.h"
 #include "game/level/health_handler.h"
 #include "game/level/revive_handler.h"
@@ -159,6 +161,58 @@ TEST_F(Timers, FifteenHurdlesFailTheLevelTwoSecondsAfterTheLast) {
     // At this time scale the controller's end-of-level countdown never starts in practice.
     Seconds(5);
     EXPECT_FALSE(c->rewarded_interstitial_dialoug->activeSelf());
+}
+
+// With the revive offer, health running out opens the revive panel over the frozen game; later
+// contacts at zero health queue no second failure behind it; after a revive the next time health
+// runs out fails the level.
+TEST_F(Timers, RunningOutOfHealthOffersTheReviveOnce) {
+    auto* c = LoadAndStart();
+    auto* h = MakeCat();
+    h->offerRevive = true;
+    auto* hurdle = world.CreateObject("Rock");
+    hurdle->setTag("Hurdle");
+    h->Health = 3;
+    h->OnCollisionEnter(HitBy(hurdle));
+    Seconds(1);
+    h->OnCollisionEnter(HitBy(hurdle));  // still at zero health: no second failure queued
+    Seconds(1.05);
+    EXPECT_TRUE(c->Revive_panel->activeSelf());
+    EXPECT_FALSE(c->level_fail->activeSelf());
+    EXPECT_NEAR(Time::timeScale(), 0.00001f, 1e-9);
+
+    auto* revive = world.CreateObject("ReviveButtons")->AddComponent<Revive_Handler>();
+    revive->Revive_Now();
+    EXPECT_EQ(h->Health, 39);
+    Seconds(3);
+    EXPECT_FALSE(c->level_fail->activeSelf()) << "nothing queued fails the revived level";
+    EXPECT_FALSE(c->Revive_panel->activeSelf());
+
+    h->Health = 1;
+    h->OnCollisionEnter(HitBy(hurdle));
+    Seconds(2.05);
+    EXPECT_FALSE(c->Revive_panel->activeSelf()) << "offered once";
+    EXPECT_TRUE(c->level_fail->activeSelf());
+}
+
+// A food bowl: an action script whose list makes the cat eat and takes the bowl away.
+TEST_F(Timers, AFoodBowlFeedsTheCatOnce) {
+    LoadAndStart();
+    auto* h = MakeCat();
+    h->Health = 30;
+    auto* bowl = world.CreateObject("Bowl", h->foods->transform());
+    auto* action = bowl->AddComponent<action_Script>();
+    action->OtherFunctions.Add(h, "food_eating");
+    action->OtherFunctions.Add(bowl, "SetActive", false);
+    auto* cat = h->gameObject();
+    cat->setTag("Player");
+    auto* catCollider = cat->AddComponent<BoxCollider>();
+    action->OnTriggerEnter(world.CreateObject("Ball")->AddComponent<BoxCollider>());
+    EXPECT_TRUE(bowl->activeSelf()) << "only the player eats";
+    action->OnTriggerEnter(catCollider);
+    EXPECT_FALSE(bowl->activeSelf());
+    Seconds(5.1);
+    EXPECT_EQ(h->Health, 40);
 }
 
 TEST_F(Timers, TheStarsGoAfterTwoSecondsAndTheFoodHintShowsAtFortyOrLess) {
