@@ -16,11 +16,6 @@
 namespace tabby::app {
 
 namespace {
-const std::string& Word(const ScriptStep& s, size_t i) {
-    static const std::string none;
-    return i < s.words.size() ? s.words[i].text : none;
-}
-
 // Resolves "set" values for reference fields: the value word is a playthrough REF.
 struct RefValueContext final : LoadContext {
     GameObject* target = nullptr;

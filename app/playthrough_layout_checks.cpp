@@ -6,12 +6,12 @@
 
 #include "app/playthrough.h"
 #include "app/runner_services.h"
+#include "engine/core/enabled_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -19,11 +19,6 @@
 namespace tabby::app {
 
 namespace {
-
-const std::string& Word(const ScriptStep& s, size_t i) {
-    static const std::string none;
-    return i < s.words.size() ? s.words[i].text : none;
-}
 
 bool Overlap(const Rect& a, const Rect& b) {
     return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) + 0.5f &&
@@ -92,7 +87,7 @@ std::optional<bool> Playthrough::ExpectLayout(const ScriptStep& s, std::string& 
         if (banners.empty()) return found = "no banner on screen", false;
         std::vector<std::pair<GameObject*, Rect>> drawn;
         if (auto* reg = world_.FindSystem<CanvasRegistry>())
-            for (Canvas* c : reg->canvases())
+            for (Canvas* c : reg->items())
                 if (c->isActiveAndEnabled() && c->isRootCanvas()) CollectDrawn(c->gameObject(), drawn);
         std::vector<std::string> covered;
         for (const auto& b : banners) {

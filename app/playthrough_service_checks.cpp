@@ -16,11 +16,6 @@ namespace tabby::app {
 
 namespace {
 
-const std::string& Word(const ScriptStep& s, size_t i) {
-    static const std::string none;
-    return i < s.words.size() ? s.words[i].text : none;
-}
-
 bool NearlyEqual(double a, double b) { return std::fabs(a - b) <= 1e-4 + 1e-6 * std::fabs(b); }
 
 // Script names of the ad kinds. Both banner slots are banners to the service; the large one

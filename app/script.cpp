@@ -66,4 +66,9 @@ bool ParseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
     return true;
 }
 
+const std::string& Word(const ScriptStep& s, size_t i) {
+    static const std::string none;
+    return i < s.words.size() ? s.words[i].text : none;
+}
+
 }  // namespace tabby::app

@@ -17,6 +17,9 @@ struct ScriptStep {
     std::vector<ScriptToken> words;
 };
 
+// Word `i` of a step, or an empty text past its end.
+const std::string& Word(const ScriptStep& s, size_t i);
+
 // Splits a script into steps (blank and comment lines dropped). False with `error`
 // ("line N: what") on an unterminated quote or a control character.
 bool ParseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);

@@ -10,7 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/texture.h"
-#include "engine/time/clock.h"
+#include "engine/core/clock.h"
 #include "engine/ui/rect_transform.h"
 
 namespace tabby::game {
