@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/asset.h"
 #include "engine/core/world.h"
@@ -41,6 +42,33 @@ protected:
                          std::to_string(getpid()) + ".png"))
                            .string();
     void TearDown() override { std::filesystem::remove(shot); }
+    // Runs `world` for two frames in a w x h window and loads the picture written after them
+    // (rows top to bottom); empty when the window or the picture failed.
+    std::vector<unsigned char> TwoFrameShot(World& world, int w, int h) {
+        FrontEndOptions opt;
+        opt.width = w;
+        opt.height = h;
+        opt.vsync = false;
+        opt.frames = 2;
+        opt.fixedFrameSeconds = 1.0 / 60;
+        opt.screenshotPath = shot;
+        FrontEnd fe;
+        std::string err;
+        if (!fe.Open(opt, err)) {
+            ADD_FAILURE() << err;
+            return {};
+        }
+        fe.Run(world, nullptr);
+        int pw = 0, ph = 0, n = 0;
+        unsigned char* px = stbi_load(shot.c_str(), &pw, &ph, &n, 4);
+        if (!px || pw != w || ph != h) {
+            if (px) stbi_image_free(px);
+            return {};
+        }
+        std::vector<unsigned char> out(px, px + size_t(w) * h * 4);
+        stbi_image_free(px);
+        return out;
+    }
 };
 
 Pixel At(const unsigned char* px, int w, int x, int y) {
@@ -183,26 +211,13 @@ TEST_F(FrontEndSmoke, ParticlesShowAsBillboards) {
     ps->startColor = Color(0, 1, 0, 1);
     ps->Emit(1);
 
-    FrontEndOptions opt;
-    opt.width = 160;
-    opt.height = 120;
-    opt.vsync = false;
-    opt.frames = 2;
-    opt.fixedFrameSeconds = 1.0 / 60;
-    opt.screenshotPath = shot;
-    FrontEnd fe;
-    std::string err;
-    ASSERT_TRUE(fe.Open(opt, err)) << err;
-    fe.Run(world, nullptr);
-    int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 4);
-    ASSERT_NE(px, nullptr);
-    Pixel centre = At(px, w, 80, 60);
+    std::vector<unsigned char> px = TwoFrameShot(world, 160, 120);
+    ASSERT_FALSE(px.empty());
+    Pixel centre = At(px.data(), 160, 80, 60);
     EXPECT_GT(centre.g, 150);
     EXPECT_LT(centre.r, 60);
-    Pixel corner = At(px, w, 2, 2);
+    Pixel corner = At(px.data(), 160, 2, 2);
     EXPECT_LT(corner.g, 40);
-    stbi_image_free(px);
 }
 
 }  // namespace
@@ -238,25 +253,12 @@ TEST_F(FrontEndSmoke, ASimpleIconIsDrawnOnceStretched) {
     img->sprite = Ref<Sprite>(disc);
     img->color = Color(0, 1, 0, 1);
 
-    FrontEndOptions opt;
-    opt.width = 320;
-    opt.height = 240;
-    opt.vsync = false;
-    opt.frames = 2;
-    opt.fixedFrameSeconds = 1.0 / 60;
-    opt.screenshotPath = shot;
-    FrontEnd fe;
-    std::string err;
-    ASSERT_TRUE(fe.Open(opt, err)) << err;
-    fe.Run(world, nullptr);
-    int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 4);
-    ASSERT_NE(px, nullptr);
+    std::vector<unsigned char> px = TwoFrameShot(world, 320, 240);
+    ASSERT_FALSE(px.empty());
     // The icon spans x 0..160 and, in the PNG's top-down rows, y 80..240.
-    EXPECT_GT(At(px, w, 80, 160).g, 200) << "the middle of the disc";
-    EXPECT_GT(At(px, w, 51, 189).g, 200) << "a third of the way up and across: inside the one disc";
-    EXPECT_LT(At(px, w, 2, 82).g, 60) << "the corner outside the disc";
-    stbi_image_free(px);
+    EXPECT_GT(At(px.data(), 320, 80, 160).g, 200) << "the middle of the disc";
+    EXPECT_GT(At(px.data(), 320, 51, 189).g, 200) << "a third of the way up and across: inside the one disc";
+    EXPECT_LT(At(px.data(), 320, 2, 82).g, 60) << "the corner outside the disc";
     Assets::Clear();
 }
 

@@ -7,10 +7,10 @@
 #include <set>
 
 #include "engine/core/asset.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/texture.h"
-#include "engine/core/clock.h"
 #include "engine/ui/rect_transform.h"
 
 namespace tabby::game {
