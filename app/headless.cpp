@@ -1,7 +1,6 @@
 // The scripted runs: content pack, services, world, script; headless or with a window that
 // draws only when a `screenshot` step asks for a picture.
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 #include "app/playthrough.h"
 #include "app/runner_services.h"
@@ -9,6 +8,7 @@
 #include "engine/content/content_pack.h"
 #include "engine/core/world.h"
 #include "engine/model/model_library.h"
+#include "engine/prefs/save_folder_lock.h"
 #include "engine/render/screen.h"
 
 namespace tabby::app {
@@ -17,17 +17,14 @@ namespace {
 
 int RunScript(const std::string& scriptPath, const std::string& contentDir, const std::string& dataDir, bool verbose,
               std::ostream& out, const ScriptWindow* window) {
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
-        out << scriptPath << ": cannot read the script\n";
+    std::string text, error;
+    std::vector<ScriptStep> steps;
+    if (!ReadScriptFile(scriptPath, text, error) || !ParseScript(text, steps, error)) {
+        out << scriptPath << ": " << error << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::vector<ScriptStep> steps;
-    std::string error;
-    if (!ParseScript(text.str(), steps, error)) {
-        out << scriptPath << ": " << error << "\n";
+    if (steps.empty()) {
+        out << scriptPath << ": the script has no steps\n";
         return 1;
     }
     SetLogToStderr(verbose);
@@ -40,6 +37,17 @@ int RunScript(const std::string& scriptPath, const std::string& contentDir, cons
         out << report.ToString() << contentDir << ": the content pack has errors; nothing was played\n";
         SetLogToStderr(true);
         return 1;
+    }
+    SaveFolderLock lock;  // a save folder is played by one game at a time
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        std::string lockError;
+        if (!lock.Acquire(dataDir, lockError)) {
+            out << "tabby: " << lockError << "\n";
+            SetLogToStderr(true);
+            return 1;
+        }
     }
     bool ok = false;
     if (!window) Screen::Reset();  // headless runs lay out for 1920x1080 unless a step says otherwise

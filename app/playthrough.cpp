@@ -1,6 +1,7 @@
 #include "app/playthrough.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/runner_services.h"
 #include "app/script_values.h"
@@ -52,6 +53,16 @@ bool Playthrough::Run(const std::vector<ScriptStep>& steps) {
     return failures_ == 0;
 }
 
+bool Playthrough::WithinStepLimit(long frames, std::string& found) const {
+    const double seconds = double(frames) / fps_;
+    if (seconds <= maxStepSeconds_ + 1e-9) return true;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%g s of play is more than one step may run (%g s; raise it with maxstep SECONDS)",
+                  seconds, maxStepSeconds_);
+    found = buf;
+    return false;
+}
+
 void Playthrough::RunFrames(long frames) {
     for (long i = 0; i < frames; ++i) world_.Step(1.0 / fps_);
 }
@@ -79,13 +90,21 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
     if (cmd == "wait") {
         if (n != 2 || !ParseNumber(Word(s, 1), real) || real < 0 || real > 1e6) return usage("wait SECONDS");
         long frames = std::lround(real * fps_);
+        if (!WithinStepLimit(frames, found)) return false;
         RunFrames(frames);
         found = std::to_string(frames) + " frames";
         return true;
     }
     if (cmd == "frames") {
         if (n != 2 || !ParseInt(Word(s, 1), num) || num < 0 || num > 100000000) return usage("frames N");
+        if (!WithinStepLimit(long(num), found)) return false;
         RunFrames(long(num));
+        return true;
+    }
+    if (cmd == "maxstep") {
+        if (n != 2 || !ParseNumber(Word(s, 1), real) || real <= 0 || real > 1e7)
+            return usage("maxstep SECONDS (up to 10000000)");
+        maxStepSeconds_ = real;
         return true;
     }
     if (cmd == "fps") {

@@ -1,6 +1,6 @@
 // Playthrough: plays a script against the game's scenes on the virtual clock and prints one
 // line per step: "line N: SOURCE: ok|FAIL: what it found". Commands:
-//   scene N | wait SECONDS | frames N | fps N | seed N | mark
+//   scene N | wait SECONDS | frames N | fps N | seed N | mark | maxstep SECONDS
 //   call REFTYPE.METHOD [ARG] | press REF | set REFTYPE.FIELD VALUE
 //   expect REFTYPE.FIELD VALUE | expect REF active|inactive|none | expect text REF "TEXT"
 //   expect interactable REF true|false | expect scene N | expect timescale X
@@ -18,6 +18,7 @@
 //   key NAME | stick X Y | stick off
 //   ads FORMAT fill|fail [SECONDS] | ads reward | ads close | ads failshow
 //   screenshot FILE   (a PNG of the window; only when the script runs with a window)
+// One wait or frames step runs at most an hour of simulated play unless maxstep raises the limit.
 // REFTYPE is TYPE or TYPE#K (the K-th live instance in scene order; plain TYPE is the first
 // whose object is active in the hierarchy, else the first live one). REF is REFTYPE.FIELD (the
 // object that reference field points at) followed by /CHILD steps (a name or #N), or "PATH"
@@ -65,6 +66,8 @@ private:
     bool Ads(const ScriptStep& s, std::string& found);
     bool Pref(const ScriptStep& s, size_t at, bool expect, std::string& found);
     void RunFrames(long frames);
+    // False, with `found` saying why, when `frames` would run longer than one step may.
+    bool WithinStepLimit(long frames, std::string& found) const;
 
     // References (playthrough_refs.cpp).
     Component* FindInstance(const std::string& typeAndIndex, std::string& err);
@@ -78,6 +81,7 @@ private:
     RunnerServices& services_;
     std::ostream& out_;
     double fps_ = 60;
+    double maxStepSeconds_ = 3600;  // simulated seconds one step may run
     size_t logMark_ = 0;
     size_t eventMark_ = 0;
     int failures_ = 0;
@@ -85,7 +89,8 @@ private:
 };
 
 // `tabby --headless --script FILE`: loads the content pack, plays the script, exit status 0 when
-// every step passed, 1 otherwise (also for a missing script or broken content).
+// every step passed, 1 otherwise (also for a missing, empty, unreadable or oversized script,
+// broken content, or a save folder another copy of the game is using).
 int RunHeadless(const std::string& scriptPath, const std::string& contentDir, const std::string& dataDir, bool verbose,
                 std::ostream& out);
 

@@ -1,5 +1,8 @@
 #include "app/script.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace tabby::app {
 
 namespace {
@@ -43,6 +46,31 @@ bool ParseLine(const std::string& line, int number, ScriptStep& step, std::strin
     return true;
 }
 }  // namespace
+
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "is a folder, not a script";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script";
+        return false;
+    }
+    text.assign(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) {
+        error = "cannot read the script";
+        return false;
+    }
+    text.resize(size_t(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        error = "the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+        return false;
+    }
+    return true;
+}
 
 bool ParseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
     steps.clear();

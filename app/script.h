@@ -19,6 +19,12 @@ struct ScriptStep {
 
 // Word `i` of a step, or an empty text past its end.
 const std::string& Word(const ScriptStep& s, size_t i);
+// Scripts larger than this are refused (the longest playthrough is a few KB).
+constexpr size_t kMaxScriptBytes = 1u << 20;
+
+// Reads a script file into `text`. False with `error` for a folder, an unreadable file, or one
+// larger than kMaxScriptBytes (reading stops there, so an endless device or pipe cannot hang it).
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
 
 // Splits a script into steps (blank and comment lines dropped). False with `error`
 // ("line N: what") on an unterminated quote or a control character.

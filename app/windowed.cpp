@@ -1,7 +1,6 @@
 #include "app/windowed.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "app/game_services.h"
@@ -12,33 +11,12 @@
 #include "engine/core/world.h"
 #include "engine/model/model_library.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/save_folder_lock.h"
 #include "engine/prefs/sqlite_pref_store.h"
 #include "engine/services/local_analytics_log.h"
 #include "engine/services/simulated_ad_service.h"
 
 namespace tabby::app {
-
-namespace {
-// Copies every log line to a file in the save folder (the newest run replaces the last).
-class LogFile {
-public:
-    explicit LogFile(const std::filesystem::path& path) : out_(path, std::ios::trunc) {
-        if (out_)
-            id_ = AddLogSink([this](const LogLine& l) {
-                static const char* kLevel[] = {"", "warning: ", "error: "};
-                out_ << kLevel[int(l.level)] << l.text << '\n';
-                out_.flush();
-            });
-    }
-    ~LogFile() {
-        if (id_) RemoveLogSink(id_);
-    }
-
-private:
-    std::ofstream out_;
-    int id_ = 0;
-};
-}  // namespace
 
 int RunWindowed(const AppOptions& o) {
     ContentPack pack;
@@ -54,7 +32,14 @@ int RunWindowed(const AppOptions& o) {
         o.dataDir.empty() ? std::filesystem::path(DefaultSaveFolder()) : std::filesystem::path(o.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
-    LogFile logFile(data / "tabby.log");
+    // Before anything in the folder is touched (its logs included): one game per save folder.
+    SaveFolderLock lock;
+    std::string lockError;
+    if (!lock.Acquire(data.string(), lockError)) {
+        std::cerr << "tabby: " << lockError << "\n";
+        return 1;
+    }
+    LogFile logFile(data.string());
 
     SqlitePrefStore prefs((data / SqlitePrefStore::kFileName).string());
     SimulatedAdService ads;

@@ -254,6 +254,7 @@ int FrontEnd::Run(World& world, SimulatedAdService* ads, const std::function<voi
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     int frame = 0;
+    int status = 0;
     ShownAd shown;
     while (true) {
         Uint64 now = SDL_GetPerformanceCounter();
@@ -268,11 +269,12 @@ int FrontEnd::Run(World& world, SimulatedAdService* ads, const std::function<voi
         if (Device::quitRequested()) break;
         Draw(world, ads);
         ++frame;
-        if (!m.opt.screenshotPath.empty() && frame == m.opt.frames) SaveScreenshot(m.opt.screenshotPath);
+        if (!m.opt.screenshotPath.empty() && frame == m.opt.frames && !SaveScreenshot(m.opt.screenshotPath))
+            status = 1;  // the picture asked for was not made
         Present();
         if (m.opt.frames > 0 && frame >= m.opt.frames) break;
     }
-    return 0;
+    return status;
 }
 
 }  // namespace tabby

@@ -32,7 +32,8 @@ public:
     ~FrontEnd();
     // Opens the window; false with a message in `error` when no display can be opened.
     bool Open(const FrontEndOptions& options, std::string& error);
-    // Runs until the player quits, the game quits, or the frame limit; returns the exit status.
+    // Runs until the player quits, the game quits, or the frame limit; returns the exit status
+    // (1 when the screenshot asked for could not be written).
     int Run(World& world, SimulatedAdService* ads, const std::function<void(double now)>& perFrame = {});
     // Draws one picture of the world and the ads into the back buffer, and shows it.
     void Draw(World& world, const SimulatedAdService* ads);

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace tabby {
@@ -98,5 +100,35 @@ void LogCapture::clear() {
     std::lock_guard lock(mutex_);
     lines_.clear();
 }
+
+struct LogFile::Impl {
+    std::ofstream out;
+};
+
+LogFile::LogFile(const std::string& folder, const std::string& stem, int keep) : impl_(std::make_unique<Impl>()) {
+    keep = keep < 1 ? 1 : keep;
+    namespace fs = std::filesystem;
+    auto name = [&](int n) {
+        return (fs::path(folder) / (n == 0 ? stem + ".log" : stem + "." + std::to_string(n) + ".log")).string();
+    };
+    std::error_code ec;
+    // Oldest first, so each name is free when the next one moves into it.
+    fs::remove(name(keep - 1), ec);
+    for (int n = keep - 2; n >= 0; --n)
+        if (fs::exists(fs::symlink_status(name(n), ec))) fs::rename(name(n), name(n + 1), ec);
+    path_ = name(0);
+    impl_->out.open(path_, std::ios::trunc);
+    if (!impl_->out) return;
+    id_ = AddLogSink([out = &impl_->out](const LogLine& l) {
+        *out << prefix(l.level) << l.text << '\n';
+        out->flush();  // the last lines before a crash are the ones that matter
+    });
+}
+
+LogFile::~LogFile() {
+    if (id_) RemoveLogSink(id_);
+}
+
+bool LogFile::ok() const { return id_ != 0; }
 
 }  // namespace tabby

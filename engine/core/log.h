@@ -1,8 +1,9 @@
 // Log: the game's diagnostic output. Log, LogWarning and LogError go to every installed sink
-// (stderr by default; the app adds a file). Tests install a LogCapture to check lines.
+// (stderr by default; the app adds a LogFile). Tests install a LogCapture to check lines.
 // Thread-safe: the ad service's thread may log too.
 #pragma once
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -49,6 +50,27 @@ private:
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;
     int id_;
+};
+
+// Copies every line to "<stem>.log" in a folder while it lives (RAII). The logs of earlier runs
+// are kept: the previous "<stem>.log" becomes "<stem>.1.log", that one "<stem>.2.log", and so
+// on; only the newest `keep` files, this run's included, stay.
+class LogFile {
+public:
+    LogFile(const std::string& folder, const std::string& stem = "tabby", int keep = 5);
+    ~LogFile();
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    // False when the file could not be made (the lines still go to the other sinks).
+    bool ok() const;
+    const std::string& path() const { return path_; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::string path_;
+    int id_ = 0;
 };
 
 }  // namespace tabby

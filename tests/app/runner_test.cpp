@@ -9,6 +9,9 @@
 #include "app/options.h"
 #include "app/playthrough.h"
 #include "app/script.h"
+#include "app/windowed.h"
+#include "engine/prefs/save_folder_lock.h"
+#include "engine/prefs/sqlite_pref_store.h"
 
 namespace tabby::app {
 namespace {
@@ -208,6 +211,75 @@ TEST(Playthrough, BadInputGivesAMessageNotACrash) {
     std::ostringstream out;
     EXPECT_EQ(RunHeadless("/nonexistent/script.txt", kBasic, "", false, out), 1);
     EXPECT_NE(out.str().find("cannot read the script"), std::string::npos);
+}
+
+TEST(Playthrough, EmptyUnreadableAndEndlessScriptsAreErrors) {
+    struct Case {
+        const char* what;
+        std::string text;  // written to the script file, unless `path` is given
+        std::string path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"empty", "", "", "the script has no steps"},
+        {"only comments", "# nothing to do\n\n", "", "the script has no steps"},
+        {"a folder", "", fs::temp_directory_path().string(), "is a folder, not a script"},
+        {"an endless device", "", "/dev/zero", "the script is larger than 1 MB"},
+        {"too large", std::string(kMaxScriptBytes + 1, '#'), "", "the script is larger than 1 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunResult r;
+        if (c.path.empty()) {
+            r = Play(c.text);
+        } else {
+            std::ostringstream out;
+            r = RunResult{RunHeadless(c.path, kBasic, "", false, out), out.str()};
+        }
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out;
+    }
+}
+
+TEST(Playthrough, OneStepRunsAtMostAnHourOfPlayUnlessTheScriptRaisesIt) {
+    RunResult r = Play("scene 0\nfps 1\nwait 3601\nframes 3601\nwait 3600\nmaxstep 7200\nwait 3601\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Failed(r.Line(3)) && r.Line(3).find("more than one step may run (3600 s") != std::string::npos)
+        << r.Line(3);
+    EXPECT_TRUE(Failed(r.Line(4))) << r.Line(4);
+    EXPECT_TRUE(Ok(r.Line(5))) << r.Line(5);
+    EXPECT_TRUE(Ok(r.Line(7))) << r.Line(7);
+}
+
+// A second copy of the game on a save folder in use stops before touching it: the runner with
+// --data-dir and the window both exit with status 1 and say why.
+TEST(SaveFolder, ASecondCopyStopsAndSaysTheGameIsAlreadyRunning) {
+    fs::path dir = fs::temp_directory_path() / ("tabby_locked_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    SaveFolderLock first;
+    std::string err;
+    ASSERT_TRUE(first.Acquire(dir.string(), err)) << err;
+
+    RunResult headless = Play("scene 0\npress \"Canvas/Play\"\n", kBasic, dir.string());
+    EXPECT_EQ(headless.status, 1);
+    EXPECT_NE(headless.out.find("already running on the save folder " + dir.string()), std::string::npos)
+        << headless.out;
+    EXPECT_NE(headless.out.find("(process " + std::to_string(::getpid()) + ")"), std::string::npos) << headless.out;
+
+    AppOptions o;
+    o.dataDir = dir.string();
+    o.contentDir = kBasic;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunWindowed(o), 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("already running on the save folder"), std::string::npos) << said;
+
+    EXPECT_FALSE(fs::exists(dir / SqlitePrefStore::kFileName)) << "the second copy opened the store";
+    EXPECT_FALSE(fs::exists(dir / "tabby.log")) << "the second copy moved the first one's log";
+    first.Release();
+    EXPECT_EQ(Play("scene 0\n", kBasic, dir.string()).status, 0) << "free again once the first copy ends";
+    fs::remove_all(dir);
 }
 
 TEST(ContentCheck, ReportsEveryErrorWithFileAndPlace) {

@@ -114,7 +114,7 @@ TEST_F(FrontEndSmoke, DrawsBoxAndPanel) {
     std::string err;
     ASSERT_TRUE(fe.Open(opt, err)) << err;
     EXPECT_EQ(Screen::width(), 320);
-    fe.Run(world, nullptr);
+    EXPECT_EQ(fe.Run(world, nullptr), 0);
 
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 4);
@@ -133,6 +133,22 @@ TEST_F(FrontEndSmoke, DrawsBoxAndPanel) {
     EXPECT_LT(background.b, 60);
     stbi_image_free(px);
     Assets::Clear();
+}
+
+// A screenshot that cannot be written fails the run (the caller exits non-zero).
+TEST_F(FrontEndSmoke, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    World world;
+    FrontEndOptions opt;
+    opt.width = 64;
+    opt.height = 64;
+    opt.vsync = false;
+    opt.frames = 2;
+    opt.fixedFrameSeconds = 1.0 / 60;
+    opt.screenshotPath = shot + ".missing-folder/shot.png";
+    FrontEnd fe;
+    std::string err;
+    ASSERT_TRUE(fe.Open(opt, err)) << err;
+    EXPECT_EQ(fe.Run(world, nullptr), 1);
 }
 
 }  // namespace
