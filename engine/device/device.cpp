@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -165,9 +168,17 @@ void DesktopDevice::OpenCheckedURL(const std::string& url) {
         LogWarning("could not start the desktop opener for " + url);
         return;
     }
-    // Reap it in the background so no zombie stays behind.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // The opener may run for a moment or for as long as the browser it becomes; a thread waits
+    // for it, so that whenever it ends it is reaped and no zombie process stays behind.
+    try {
+        std::thread([pid] {
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        LogWarning("could not start a thread to wait for the desktop opener; it stays a zombie when it ends");
+    }
 }
 
 }  // namespace tabby

@@ -1,7 +1,17 @@
-// Device facade: wall-clock readings and the address opener's allow list, on a fake device.
+// Device facade: wall-clock readings and the address opener's allow list, on a fake device;
+// the desktop opener's processes are reaped.
 #include "engine/device/device.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -102,6 +112,48 @@ TEST(Device, OpenURLOnlyOpensHttpHttpsAndMarketAddresses) {
     }
     EXPECT_EQ(dev.fake.openedUrls, expected);
     SetLogToStderr(true);
+}
+
+// The process ids of this process's children, running or ended but not yet reaped (zombies).
+std::vector<int> ChildProcesses() {
+    std::vector<int> out;
+    for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(e.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        size_t close = line.rfind(')');  // the command name may hold spaces and parentheses
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 1));
+        char state = 0;
+        int ppid = 0;
+        if (rest >> state >> ppid && ppid == getpid()) out.push_back(std::stoi(e.path().filename().string()));
+    }
+    return out;
+}
+
+// The desktop opener (here a stand-in that ends at once) is reaped when it ends: no zombie.
+TEST(Device, TheDesktopOpenerIsReapedWhenItEnds) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tabby-opener-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string opener = pattern + "/xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(opener, std::filesystem::perms(0755));
+    const char* oldPath = getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", (pattern + ":" + savedPath).c_str(), 1);
+
+    ASSERT_TRUE(ChildProcesses().empty());
+    DesktopDevice desktop;
+    for (int i = 0; i < 3; ++i) desktop.OpenCheckedURL("https://example.com/" + std::to_string(i));
+    std::vector<int> left = ChildProcesses();
+    for (int tries = 0; tries < 100 && !left.empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        left = ChildProcesses();
+    }
+    EXPECT_TRUE(left.empty()) << left.size() << " opener processes left behind";
+
+    setenv("PATH", savedPath.c_str(), 1);
+    std::filesystem::remove_all(pattern);
 }
 
 TEST(Device, LowMemoryListenersHearTheNotice) {
