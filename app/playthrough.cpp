@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "app/runner_services.h"
 #include "app/script_values.h"
@@ -331,6 +332,8 @@ bool Playthrough::Pref(const ScriptStep& s, size_t at, bool expect, std::string&
     }
     if (type == "float") {
         if (v.quoted || !ParseNumber(v.text, d)) return found = "expected a number", false;
+        if (std::fabs(d) > double(std::numeric_limits<float>::max()))
+            return found = v.text + " is out of range for a float (at most 3.4e38 either way)", false;
         if (!expect) return Prefs::SetFloat(key, float(d)), true;
         float a = Prefs::GetFloat(key, -3.0e38f), b = Prefs::GetFloat(key, 3.0e38f);
         if (a != b) return found = "no float stored", false;

@@ -212,6 +212,12 @@ void SceneFileBuilder::Error(const std::string& file, const std::string& place, 
     report_.Add(file, place, message);
 }
 
+void SceneFileBuilder::TooManyObjects(const std::string& file, const std::string& place) {
+    // Said once: a build that passes the limit stops making objects.
+    if (!tooMany_) Error(file, place, "more than " + std::to_string(kMaxObjects) + " objects");
+    tooMany_ = true;
+}
+
 SceneFileBuilder::Scope& SceneFileBuilder::NewScope(const std::string& file, const std::string& prefabRoot,
                                                     const std::string& placedAt) {
     auto s = std::make_unique<Scope>();
@@ -236,8 +242,9 @@ void SceneFileBuilder::BuildFile(const std::string& file, Transform* parent, std
     for (auto it = doc->begin(); it != doc->end(); ++it)
         if (it.key() != "objects") Error(file, "", "unknown key \"" + it.key() + "\" at the top");
     const Json& objects = (*doc)["objects"];
+    if (objects_ + objects.size() > kMaxObjects) return TooManyObjects(file, "objects");
     Scope& scope = NewScope(file, "", "");
-    for (size_t i = 0; i < objects.size(); ++i) {
+    for (size_t i = 0; i < objects.size() && !tooMany_; ++i) {
         std::string name = objects[i].is_object() && objects[i].contains("name") && objects[i]["name"].is_string()
                                ? objects[i]["name"].get<std::string>()
                                : "objects[" + std::to_string(i) + "]";
@@ -258,9 +265,9 @@ GameObject* SceneFileBuilder::BuildObject(const Json& j, Transform* parent, Scop
         Error(scope.file, place, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         return nullptr;
     }
+    if (tooMany_) return nullptr;
     if (++objects_ > kMaxObjects) {
-        if (objects_ == kMaxObjects + 1)
-            Error(scope.file, place, "more than " + std::to_string(kMaxObjects) + " objects");
+        TooManyObjects(scope.file, place);
         return nullptr;
     }
     if (j.contains("prefab")) return PlacePrefab(j, parent, scope, path, depth);
@@ -286,7 +293,8 @@ void SceneFileBuilder::BuildChildren(const Json& list, GameObject* go, Scope& sc
         Error(scope.file, path + scope.placedAt, "children: expected a list, found " + DescribeJson(list));
         return;
     }
-    for (size_t i = 0; i < list.size(); ++i) {
+    if (objects_ + list.size() > kMaxObjects) return TooManyObjects(scope.file, path + scope.placedAt);
+    for (size_t i = 0; i < list.size() && !tooMany_; ++i) {
         const Json& c = list[i];
         std::string childName = c.is_object() && c.contains("name") && c["name"].is_string()
                                     ? c["name"].get<std::string>()

@@ -73,6 +73,7 @@ bool FloatsFromJson(float* dst, int n, const Json& j, std::string& err) {
             err = "expected a list of " + std::to_string(n) + " numbers";
             return false;
         }
+        if (!NumberFits<float>(j[i], err)) return false;
         dst[i] = j[i].get<float>();
     }
     return true;
@@ -235,6 +236,7 @@ bool FieldTraits<Color>::fromJson(Color& d, const Json& j, LoadContext*, std::st
                 err = "expected colour components as numbers";
                 return false;
             }
+            if (!detail::NumberFits<float>(j[i], err)) return false;
             c[i] = j[i].get<float>();
         }
         d = Color(c[0], c[1], c[2], c[3]);
@@ -354,6 +356,14 @@ bool FieldTraits<ActionList>::fromJson(ActionList& d, const Json& j, LoadContext
         if (!ok) {
             err = where + "argument of " + method + " has the wrong kind";
             return false;
+        }
+        // A number argument must fit the method's parameter.
+        if (a.is_number() && (mi->arg == ArgKind::Int || mi->arg == ArgKind::Float)) {
+            std::string range;
+            if (mi->arg == ArgKind::Int ? !detail::NumberFits<int>(a, range) : !detail::NumberFits<float>(a, range)) {
+                err = where + "arg: " + range;
+                return false;
+            }
         }
         out.calls.push_back(Action{Ref<Object>(target), method, std::move(arg)});
     }

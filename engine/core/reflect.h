@@ -8,9 +8,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -128,9 +130,39 @@ template <class T>
 const FieldOps* OpsOf();
 
 namespace detail {
+// True when the json number `j` fits a T exactly as to range (a whole number within the type's
+// limits, a float no larger than the largest float); else false with `err` saying the range.
+template <class T>
+bool NumberFits(const Json& j, std::string& err) {
+    using L = std::numeric_limits<T>;
+    bool fits = true;
+    if constexpr (std::is_integral_v<T>) {
+        if (j.is_number_unsigned()) {
+            fits = std::in_range<T>(j.get<uint64_t>());
+        } else if (j.is_number_integer()) {
+            fits = std::in_range<T>(j.get<int64_t>());
+        } else {
+            // The limits as doubles: powers of two, so exact; the top one is excluded.
+            const double v = j.get<double>();
+            const double lo = L::is_signed ? double(L::min()) : 0.0;
+            const double hi = L::is_signed ? -double(L::min()) : 2.0 * double(L::max() / 2 + 1);
+            fits = v >= lo && v < hi;
+        }
+        if (!fits)
+            err = j.dump() + " is out of range: a whole number from " + std::to_string(L::min()) + " to " +
+                  std::to_string(L::max());
+    } else if constexpr (std::is_same_v<T, float>) {
+        const double v = j.get<double>();
+        fits = !(v > double(L::max()) || v < double(L::lowest()));
+        if (!fits) err = j.dump() + " is out of range for a float (at most 3.4e38 either way)";
+    }
+    return fits;
+}
+
 template <class T>
 bool NumberFromJson(T& dst, const Json& j, std::string& err) {
     if (j.is_number()) {
+        if (!NumberFits<T>(j, err)) return false;
         dst = j.get<T>();
         return true;
     }
@@ -173,6 +205,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
     static bool fromJson(T& d, const Json& j, LoadContext*, std::string& err) {
         if constexpr (std::is_integral_v<T>) {
             if (j.is_number_float()) {
+                if (!detail::NumberFits<T>(j, err)) return false;
                 double v = j.get<double>();
                 if (v != double(int64_t(v))) {
                     err = "expected a whole number";
@@ -193,6 +226,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> : PlainTraits<T> {
             err = "expected an enum number";
             return false;
         }
+        if (!detail::NumberFits<std::underlying_type_t<T>>(j, err)) return false;
         d = static_cast<T>(j.get<int64_t>());
         return true;
     }

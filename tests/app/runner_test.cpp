@@ -208,6 +208,12 @@ TEST(Playthrough, BadInputGivesAMessageNotACrash) {
     EXPECT_NE(missing.out.find("content folder not found"), std::string::npos);
     RunResult quote = Play("expect text \"Canvas/Title \"Tabby\n");
     EXPECT_EQ(quote.status, 1);
+    RunResult range = Play("pref float y 1e39\npref int n 2147483648\nexpect nopref y\nexpect nopref n\n");
+    EXPECT_EQ(range.status, 1);
+    EXPECT_TRUE(Failed(range.Line(1)) && range.Line(1).find("out of range for a float") != std::string::npos)
+        << range.Line(1);
+    EXPECT_TRUE(Failed(range.Line(2))) << range.Line(2);
+    EXPECT_TRUE(Ok(range.Line(3)) && Ok(range.Line(4))) << range.out;
     std::ostringstream out;
     EXPECT_EQ(RunHeadless("/nonexistent/script.txt", kBasic, "", false, out), 1);
     EXPECT_NE(out.str().find("cannot read the script"), std::string::npos);

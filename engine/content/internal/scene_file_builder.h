@@ -47,6 +47,7 @@ private:
     struct Scope;
     struct Job;
     void Error(const std::string& file, const std::string& place, const std::string& message);
+    void TooManyObjects(const std::string& file, const std::string& place);
     GameObject* BuildObject(const Json& j, Transform* parent, Scope& scope, const std::string& path, int depth);
     GameObject* PlacePrefab(const Json& j, Transform* parent, Scope& scope, const std::string& path, int depth);
     void ApplyProperties(const Json& j, GameObject* go, Scope& scope, const std::string& path, bool placement);
@@ -64,6 +65,7 @@ private:
     std::vector<Job> jobs_;
     std::vector<std::string> prefabStack_;  // prefab files being expanded (cycle check)
     size_t objects_ = 0;
+    bool tooMany_ = false;  // the object limit was passed: nothing more is made
     int errors_ = 0;
 };
 

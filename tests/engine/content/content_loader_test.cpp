@@ -4,6 +4,7 @@
 
 #include "engine/content/content_checks.h"
 #include "engine/content/content_pack.h"
+#include "engine/content/scene_file_builder.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
@@ -145,6 +146,7 @@ struct BadCase {
     const char* file;
     const char* text;
     const char* expected;  // part of the error text
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
 };
 
 const std::string kDeep = "{\"objects\": " + std::string(300, '[') + std::string(300, ']') + "}";
@@ -217,7 +219,36 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown asset", "a.json",
                 R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"icon": "nope"}}]}]})",
                 "no asset 'nope' of type TestSprite"},
-        BadCase{"too deep", "a.json", kDeep.c_str(), "nesting deeper than"}),
+        BadCase{"too deep", "a.json", kDeep.c_str(), "a.json: line 1, column 212: nesting deeper than 200 levels"},
+        BadCase{"int too large", "a.json",
+                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"count": 2147483648}}]}]})",
+                "a.json: X Gadget.count: 2147483648 is out of range: a whole number from -2147483648 to 2147483647"},
+        BadCase{"int too small", "a.json",
+                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"count": -2147483649}}]}]})",
+                "a.json: X Gadget.count: -2147483649 is out of range"},
+        BadCase{"whole float too large for an int", "a.json",
+                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"count": 3e300}}]}]})",
+                "a.json: X Gadget.count: 3e+300 is out of range"},
+        BadCase{
+            "int in a list too large", "a.json",
+            R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"levels": [1, 4294967296]}}]}]})",
+            "a.json: X Gadget.levels: [1]: 4294967296 is out of range"},
+        BadCase{"float too large", "a.json",
+                R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"speed": -1e39}}]}]})",
+                "a.json: X Gadget.speed: -1e+39 is out of range for a float"},
+        BadCase{
+            "vector component too large", "a.json",
+            R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"offset": [0, 1e39, 0]}}]}]})",
+            "a.json: X Gadget.offset: 1e+39 is out of range for a float"},
+        BadCase{"position too large", "a.json", R"({"objects": [{"name": "X", "position": [0, 0, 1e39]}]})",
+                "a.json: X: position: 1e+39 is out of range for a float"},
+        BadCase{
+            "call argument too large", "a.json",
+            R"({"objects": [{"name": "X", "components": [{"type": "Gadget", "fields": {"onFire": [{"target": "X", "method": "Gadget.Add", "arg": 2147483648}]}}]}]})",
+            "arg: 2147483648 is out of range"},
+        BadCase{"number beyond any double", "a.json",
+                "{\"objects\": [{\"name\": \"X\",\n \"position\": [0, 1e400, 0]}]}",
+                "a.json: line 2, column 18: number overflow parsing '1e400'"}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (auto& ch : n)
@@ -267,6 +298,23 @@ TEST_F(ContentLoader, PrefabsReferringToThemselvesAreReportedAtTheReference) {
         EXPECT_FALSE(w.scenes().LoadSceneNow(0));
         EXPECT_TRUE(logs.contains("refers to itself"));
     }
+}
+
+// A list of more objects than one build may make is refused before any is made, with one error.
+TEST_F(ContentLoader, TooManyObjectsAreRefusedAtOnceWithOneError) {
+    std::string many = R"({"objects": [{"name": "Root", "children": [)";
+    for (size_t i = 0; i <= SceneFileBuilder::kMaxObjects; ++i) many += i ? ",{}" : "{}";
+    many += "]}, {\"name\": \"After\", \"children\": [{}, {}]}]}";
+    Files files = BaseFiles();
+    files["a.json"] = many;
+    ASSERT_TRUE(Open(files));
+    World w;
+    w.BeginBatch();
+    EXPECT_FALSE(pack.BuildScene(0, w, report));
+    EXPECT_EQ(report.size(), 1u) << report.ToString();
+    EXPECT_TRUE(report.Contains("a.json: Root: more than 200000 objects")) << report.ToString();
+    EXPECT_LT(w.objectCount(), 10u) << "refused before the objects were made";
+    w.DiscardBatch(w.RootsOfScene(w.creationScene()));
 }
 
 TEST_F(ContentLoader, BadAssetsAddNothing) {
