@@ -4,7 +4,7 @@
 
 #include "engine/content/content_checks.h"
 #include "engine/content/content_pack.h"
-#include "engine/content/scene_file_builder.h"
+#include "engine/content/internal/scene_file_builder.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
