@@ -19,6 +19,7 @@ struct ScriptStep {
 
 // Word `i` of a step, or an empty text past its end.
 const std::string& Word(const ScriptStep& s, size_t i);
+
 // Scripts larger than this are refused (the longest playthrough is a few KB).
 constexpr size_t kMaxScriptBytes = 1u << 20;
 
