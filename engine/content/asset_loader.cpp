@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/content_files.h"
 #include "engine/content/content_pack.h"
 #include "engine/content/internal/content_json.h"
 #include "engine/core/asset.h"
@@ -51,7 +52,7 @@ struct AssetScope final : LoadContext {
 
 }  // namespace
 
-bool AssetLoader::Load(ContentReport& report) {
+bool AssetLoader::Load(ContentReport& report, std::vector<ContentPack::FileUse>& files) {
     int errors = 0;
     auto error = [&](const std::string& file, const std::string& place, const std::string& msg) {
         ++errors;
@@ -120,6 +121,25 @@ bool AssetLoader::Load(ContentReport& report) {
                 error(p.file, p.place + "." + it.key(), err);
         }
     }
+    // The files assets name: through the pack's normalisation and real-path check, stored back
+    // normalised, so whatever reads them later reads the file that was checked.
+    for (auto& p : pending)
+        for (const ContentFileField* f : ContentFileFieldsOf(p.type)) {
+            const FieldInfo* fi = p.type->FindField(f->field);
+            if (!fi || fi->ops != OpsOf<std::string>()) {
+                error(p.file, p.place, "the file field " + f->field + " of " + f->typeName + " is not a text field");
+                continue;
+            }
+            auto& path = *static_cast<std::string*>(fi->at(p.asset.get()));
+            if (path.empty()) continue;  // made in code, not read from a file
+            std::string norm, err;
+            if (!pack_.CheckFilePath(path, norm, err)) {
+                error(p.file, p.place + "." + f->field, err);
+                continue;
+            }
+            path = norm;
+            files.push_back(ContentPack::FileUse{norm, f, p.file, p.place + "." + f->field});
+        }
     if (errors) return false;
     for (auto& p : pending) Assets::AddAsset(p.type, std::move(p.asset));
     return true;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/content/content_checks.h"
+#include "engine/content/content_files.h"
 #include "engine/content/internal/asset_loader.h"
 #include "engine/content/internal/content_json.h"
 #include "engine/content/internal/prefab_templates.h"
@@ -38,6 +39,11 @@ bool ContentPack::Open(const fs::path& dir, ContentReport& report) {
         report.Add(dir.string(), "", "content folder not found");
         return false;
     }
+    realDir_ = fs::canonical(dir, ec);
+    if (ec) {
+        report.Add(dir.string(), "", "cannot read the content folder (" + ec.message() + ")");
+        return false;
+    }
     return ReadIndex(report);
 }
 
@@ -47,7 +53,48 @@ bool ContentPack::OpenInMemory(std::map<std::string, std::string> files, Content
     return ReadIndex(report);
 }
 
-bool ContentPack::ReadText(const std::string& path, std::string& text, std::string& err) const {
+bool ContentPack::ResolveOnDisk(const std::string& norm, fs::path& full, std::string& err) const {
+    full = dir_ / norm;
+    std::error_code ec;
+    const fs::file_status st = fs::status(full, ec);  // follows links
+    if (!fs::exists(st)) {
+        err = "file not found";
+        return false;
+    }
+    const fs::path real = fs::canonical(full, ec);
+    if (ec) {
+        err = "cannot be read (" + ec.message() + ")";
+        return false;
+    }
+    const fs::path inside = real.lexically_relative(realDir_);
+    if (inside.empty() || *inside.begin() == "..") {
+        err = "leads outside the pack (to " + real.string() + ")";
+        return false;
+    }
+    switch (st.type()) {
+        case fs::file_type::regular:
+            return true;
+        case fs::file_type::directory:
+            err = "is a folder, not a file";
+            return false;
+        case fs::file_type::fifo:
+            err = "is a FIFO (a named pipe), not a file";
+            return false;
+        case fs::file_type::socket:
+            err = "is a socket, not a file";
+            return false;
+        case fs::file_type::block:
+        case fs::file_type::character:
+            err = "is a device, not a file";
+            return false;
+        default:
+            err = "is not a regular file";
+            return false;
+    }
+}
+
+bool ContentPack::ReadText(const std::string& path, std::string& text, std::string& err, bool* missing) const {
+    if (missing) *missing = true;
     if (inMemory_) {
         auto it = memFiles_.find(path);
         if (it == memFiles_.end()) {
@@ -57,17 +104,15 @@ bool ContentPack::ReadText(const std::string& path, std::string& text, std::stri
         text = it->second;
         return true;
     }
-    fs::path full = dir_ / path;
+    fs::path full;
+    if (!ResolveOnDisk(path, full, err)) return false;
     std::error_code ec;
-    if (!fs::is_regular_file(full, ec)) {
-        err = "file not found";
-        return false;
-    }
     auto size = fs::file_size(full, ec);
     if (ec || size > kMaxContentFileBytes) {
         err = ec ? "cannot read the file" : "file is too large";
         return false;
     }
+    if (missing) *missing = false;
     std::ifstream in(full, std::ios::binary);
     if (!in) {
         err = "cannot open the file";
@@ -77,6 +122,22 @@ bool ContentPack::ReadText(const std::string& path, std::string& text, std::stri
     ss << in.rdbuf();
     text = ss.str();
     return true;
+}
+
+bool ContentPack::CheckFilePath(const std::string& path, std::string& norm, std::string& error) const {
+    if (!NormalizePackPath(path, norm)) {
+        error = "'" + path + "' is not a path inside the pack";
+        return false;
+    }
+    if (inMemory_) {
+        if (memFiles_.count(norm)) return true;
+        error = "file " + norm + " not found";
+        return false;
+    }
+    fs::path full;
+    if (ResolveOnDisk(norm, full, error)) return true;
+    error = error == "file not found" ? "file " + norm + " not found" : norm + " " + error;
+    return false;
 }
 
 const Json* ContentPack::Document(const std::string& path, ContentReport& report, const std::string& fromFile,
@@ -90,7 +151,7 @@ const Json* ContentPack::Document(const std::string& path, ContentReport& report
     if (it == docs_.end()) {
         Doc d;
         std::string text, err;
-        if (!ReadText(norm, text, err))
+        if (!ReadText(norm, text, err, &d.missing))
             d.error = err;
         else if (!ParseContentJson(text, d.json, err))
             d.error = err;
@@ -101,6 +162,8 @@ const Json* ContentPack::Document(const std::string& path, ContentReport& report
     if (!it->second.ok) {
         if (it->second.error == "file not found" && !fromFile.empty())
             report.Add(fromFile, place, "file " + norm + " not found");
+        else if (it->second.missing && !fromFile.empty())
+            report.Add(fromFile, place, norm + " " + it->second.error);
         else
             report.Add(norm, "", it->second.error);
         return nullptr;
@@ -180,7 +243,7 @@ const SceneIndexEntry* ContentPack::FindScene(int number) const {
 bool ContentPack::LoadAssets(ContentReport& report) {
     if (assetsLoaded_ == 0) {
         AssetLoader loader(*this);
-        assetsLoaded_ = loader.Load(report) ? 1 : -1;
+        assetsLoaded_ = loader.Load(report, fileUses_) ? 1 : -1;
     }
     return assetsLoaded_ == 1;
 }
@@ -240,6 +303,12 @@ std::function<bool(const std::string&, std::string&, std::string&)> ContentPack:
 
 void ContentPack::Check(ContentReport& report, bool withFiles) {
     LoadAssets(report);
+    if (withFiles)
+        for (const FileUse& use : fileUses_) {
+            std::string bytes, error;
+            if (!ReadFile(use.path, bytes, error) || !use.field->decode(bytes, error))
+                report.Add(use.file, use.place, use.path + ": " + error);
+        }
     for (auto& e : scenes_) {
         World scratch;
         std::vector<MadeComponent> made;

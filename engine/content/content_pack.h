@@ -22,6 +22,7 @@ namespace tabby {
 
 class World;
 class GameObject;
+struct ContentFileField;
 
 struct SceneIndexEntry {
     int number = 0;
@@ -77,21 +78,40 @@ public:
     // those: it survives a broken model by drawing a stand-in.
     void Check(ContentReport& report, bool withFiles = true);
 
+    // Puts a path the pack names through its one normalisation and its real-path check: `norm`
+    // is the normalised path of a regular file inside the pack (also after following links).
+    // False with a reason (that names the path) otherwise.
+    bool CheckFilePath(const std::string& path, std::string& norm, std::string& error) const;
+
     // Reads the whole file at a pack path (model files and other media). False with a reason
     // when the path leaves the pack or the file cannot be read.
     bool ReadFile(const std::string& path, std::string& bytes, std::string& error) const;
     // ReadFile as a function (what the model cache reads files with); the pack must outlive it.
     std::function<bool(const std::string&, std::string&, std::string&)> FileReader() const;
 
+    // A file an asset names (see content_files.h), noted when the assets load, decoded by Check.
+    struct FileUse {
+        std::string path;  // normalised
+        const ContentFileField* field;
+        std::string file;   // the asset file that names it
+        std::string place;  // the asset and field
+    };
+
 private:
     bool ReadIndex(ContentReport& report);
-    bool ReadText(const std::string& path, std::string& text, std::string& err) const;
+    // Reads a normalised path. `missing` is set when the file itself could not be had (not
+    // found, not a regular file, outside the pack) rather than read.
+    bool ReadText(const std::string& path, std::string& text, std::string& err, bool* missing = nullptr) const;
+    // The file of a normalised path on disk, when it is a regular file inside the pack.
+    bool ResolveOnDisk(const std::string& norm, std::filesystem::path& full, std::string& err) const;
 
     std::filesystem::path dir_;
+    std::filesystem::path realDir_;  // dir_ with every link followed
     bool inMemory_ = false;
     std::map<std::string, std::string> memFiles_;
     struct Doc {
         bool ok = false;
+        bool missing = false;  // the error is about having the file, not its text
         std::string error;
         Json json;
     };
@@ -99,6 +119,7 @@ private:
     std::vector<SceneIndexEntry> scenes_;
     std::vector<std::string> assetFiles_;
     int assetsLoaded_ = 0;  // 0 not yet, 1 loaded, -1 failed
+    std::vector<FileUse> fileUses_;
 };
 
 // A relative path inside a pack, normalised ("a/./b" -> "a/b"); false for absolute paths and

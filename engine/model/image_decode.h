@@ -10,7 +10,7 @@
 namespace tabby {
 
 // Images wider or taller than this are refused (a damaged header can claim any size).
-constexpr int kMaxImageSide = 8192;
+constexpr int kMaxImageSide = 4096;
 
 struct DecodedImage {
     int width = 0;

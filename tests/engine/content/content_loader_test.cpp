@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/content_checks.h"
+#include "engine/content/content_files.h"
 #include "engine/content/content_pack.h"
 #include "engine/content/internal/scene_file_builder.h"
 #include "engine/core/log.h"
@@ -55,7 +56,8 @@ Files BaseFiles() {
             {"assets.json", kAssets},
             {"coin.json", kCoinPrefab},
             {"a.json", kSceneA},
-            {"b.json", R"({"objects": [{"name": "B"}]})"}};
+            {"b.json", R"({"objects": [{"name": "B"}]})"},
+            {"coin.png", "IMG"}};
 }
 
 class ContentLoader : public ::testing::Test {
@@ -328,6 +330,65 @@ TEST_F(ContentLoader, BadAssetsAddNothing) {
     EXPECT_TRUE(report.Contains("assets.json: s (TestSprite).texture: no asset 'missing_tex'")) << report.ToString();
     EXPECT_TRUE(report.Contains("unknown asset type NoSuchAsset"));
     EXPECT_EQ(Assets::Find<test::TestTexture>("ok_tex"), nullptr);
+}
+
+// The test texture's file: "IMG" stands for a picture that decodes.
+const ContentFileRegistration kTestImage("TestTexture", "path", [](const std::string& bytes, std::string& error) {
+    if (bytes == "IMG") return true;
+    error = "not a picture";
+    return false;
+});
+
+// The files assets name go through the pack's one normalisation and are checked to exist; the
+// checker decodes them, the game's start-up check does not.
+TEST_F(ContentLoader, FilesThatAssetsNameAreNormalisedCheckedAndDecoded) {
+    struct Case {
+        const char* what;
+        const char* path;
+        const char* bytes;     // of coin.png
+        const char* expected;  // an error of the load, or of the check with files; empty: none
+        bool onlyWithFiles;    // the error comes from decoding
+        const char* stored;    // the path kept in the texture when all is well
+    };
+    const Case cases[] = {
+        {"plain", "coin.png", "IMG", "", false, "coin.png"},
+        {"normalised", "./x/../coin.png", "IMG", "", false, "coin.png"},
+        {"climbs out", "../secret.png", "IMG",
+         "assets.json: coin_tex (TestTexture).path: '../secret.png' is not a path inside the pack", false, ""},
+        {"absolute", "/etc/passwd", "IMG", "'/etc/passwd' is not a path inside the pack", false, ""},
+        {"missing", "nope.png", "IMG", "assets.json: coin_tex (TestTexture).path: file nope.png not found", false, ""},
+        {"does not decode", "coin.png", "junk", "assets.json: coin_tex (TestTexture).path: coin.png: not a picture",
+         true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Assets::Clear();
+        Files files = BaseFiles();
+        files["coin.png"] = c.bytes;
+        files["assets.json"] =
+            std::string(R"({"assets": [{"type": "TestTexture", "name": "coin_tex", "fields": {"path": ")") + c.path +
+            R"("}}]})";
+        ContentPack p;
+        ContentReport loaded, checked;
+        ASSERT_TRUE(p.OpenInMemory(files, loaded));
+        const bool loads = p.LoadAssets(loaded);
+        p.Check(checked, true);
+        if (!*c.expected) {
+            EXPECT_TRUE(loads && loaded.ok() && !checked.Contains("coin_tex"))
+                << loaded.ToString() << checked.ToString();
+            ASSERT_NE(Assets::Find<test::TestTexture>("coin_tex"), nullptr);
+            EXPECT_EQ(Assets::Find<test::TestTexture>("coin_tex")->path, c.stored);
+        } else if (c.onlyWithFiles) {
+            EXPECT_TRUE(loads) << loaded.ToString();
+            EXPECT_TRUE(checked.Contains(c.expected)) << checked.ToString();
+            ContentReport startUp;
+            p.Check(startUp, false);
+            EXPECT_FALSE(startUp.Contains("coin_tex")) << startUp.ToString();
+        } else {
+            EXPECT_FALSE(loads);
+            EXPECT_TRUE(loaded.Contains(c.expected)) << loaded.ToString();
+        }
+    }
 }
 
 TEST_F(ContentLoader, MissingFolderAndIndexErrors) {
