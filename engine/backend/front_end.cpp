@@ -256,10 +256,19 @@ int FrontEnd::Run(World& world, SimulatedAdService* ads, const std::function<voi
     int frame = 0;
     int status = 0;
     ShownAd shown;
+    // The simulated ads keep the time of the frames: the reward countdown the player watches on
+    // screen is the one that pays, however long the frames take (slow machines, recordings).
+    double adClock = 0;
+    if (ads) ads->UseVirtualClock(true, adClock);
     while (true) {
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = m.opt.fixedFrameSeconds > 0 ? m.opt.fixedFrameSeconds : double(now - last) / double(freq);
         last = now;
+        if (ads) {
+            adClock += dt;
+            ads->AdvanceTo(adClock);
+            ads->WaitIdle();
+        }
         bool adOnShow = ads && ads->GetShownAd(shown);
         if (!m.PumpEvents(world, ads, adOnShow)) break;
         if (perFrame) perFrame(dt);

@@ -3,7 +3,8 @@
 // input (WASD/arrows drive the movement stick, a right-button drag the look axes, Escape is
 // the back key), draws the scene, the interface and the simulated ads, and can write a PNG of
 // the window after a number of frames. A full-screen ad suspends the game's frames while it
-// shows, as on phones.
+// shows, as on phones; the simulated ad service runs on the frames' clock (its reward
+// countdown is the one on screen).
 #pragma once
 #include <functional>
 #include <memory>

@@ -9,11 +9,12 @@
 // as an overlay with a close button (Close) and a reward timer (ShownAd().secondsWatched);
 // tests and the headless runner drive the same controls.
 //
-// Time. By default the service runs on the real clock. A headless run turns on the virtual
-// clock and, every frame, calls AdvanceTo(real seconds) and then WaitIdle(): every notification
-// due by then has been delivered (on the service thread) when WaitIdle returns. On the virtual
-// clock notifications are delivered only inside WaitIdle, so the game's thread and the service
-// thread never run at the same time and runs are exact and repeatable.
+// Time. By default the service runs on the real clock. Headless runs and the window front end
+// turn on the virtual clock and, every frame, call AdvanceTo(seconds of frames) and then
+// WaitIdle(): every notification due by then has been delivered (on the service thread) when
+// WaitIdle returns. On the virtual clock notifications are delivered only inside WaitIdle, so
+// the game's thread and the service thread never run at the same time and runs are exact and
+// repeatable.
 //
 // Per-frame calls (AdvanceTo, WaitIdle, GetShownAd, GetVisibleBanners) do not allocate once
 // their output buffers have grown to size. Everything is thread-safe.

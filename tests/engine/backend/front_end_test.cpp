@@ -279,3 +279,61 @@ TEST_F(FrontEndSmoke, ASimpleIconIsDrawnOnceStretched) {
 }
 
 }  // namespace
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/services/simulated_ad_service.h"
+
+namespace {
+
+// A rewarded video in the window pays when its countdown, shown on screen frame by frame, has
+// run out, however long the frames take: closed earlier it pays nothing. (The window's frames
+// here take longer than the time they show, as a slow machine's or a recording's do.)
+TEST_F(FrontEndSmoke, ARewardedVideoPaysOnlyWhenItsShownCountdownRanOut) {
+    for (bool watchToTheEnd : {false, true}) {
+        SimulatedAdConfig config;
+        config.rewardSeconds = 0.5;
+        config.initializeSeconds = 0;
+        config.SetFormat(AdFormat::Rewarded, AdOutcome::Fill(0));
+        SimulatedAdService ads(config);
+        std::atomic<int> rewards{0};
+        RewardedAdPtr video = ads.CreateRewarded("rewarded");
+        RewardedEvents events;
+        events.onUserEarnedReward = [&](const AdReward&) { ++rewards; };
+        video->Subscribe(std::move(events));
+        video->LoadAd(AdRequest{});
+
+        World world;
+        FrontEndOptions opt;
+        opt.width = 320;
+        opt.height = 240;
+        opt.vsync = false;
+        opt.frames = watchToTheEnd ? 40 : 18;  // 0.5 s of frames after the show, or just past the close
+        opt.fixedFrameSeconds = 1.0 / 60;
+        FrontEnd fe;
+        std::string err;
+        ASSERT_TRUE(fe.Open(opt, err)) << err;
+        int frame = 0;
+        fe.Run(world, &ads, [&](double) {
+            ++frame;
+            if (!watchToTheEnd) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (frame == 2) video->Show();
+            // 0.2 s of frames into the video (0.5 s on the wall clock): the player taps Close.
+            if (frame == 14 && !watchToTheEnd)
+                for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                    SDL_Event e{};
+                    e.type = type;
+                    e.button.button = SDL_BUTTON_LEFT;
+                    e.button.x = 320 - 60;
+                    e.button.y = 40;
+                    SDL_PushEvent(&e);
+                }
+        });
+        EXPECT_EQ(rewards.load(), watchToTheEnd ? 1 : 0) << (watchToTheEnd ? "watched" : "closed early");
+        EXPECT_FALSE(watchToTheEnd && ads.CurrentShownAd() && !ads.CurrentShownAd()->rewardGranted);
+    }
+}
+
+}  // namespace
