@@ -2,88 +2,97 @@
 
 #include <epoxy/gl.h>
 
-#include <fstream>
-#include <iterator>
-
-#define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_truetype.h>
+#include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace tabby::gl {
-
-std::vector<unsigned> DecodeUtf8(const std::string& s) {
-    std::vector<unsigned> out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = s[i];
-        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        unsigned cp = n == 1 ? c : c & (0x7f >> n);
-        for (int k = 1; k < n; ++k) cp = (cp << 6) | (s[i + k] & 0x3f);
-        out.push_back(cp);
-        i += n;
-    }
-    return out;
-}
 
 FontAtlas::~FontAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
 bool FontAtlas::Load(const std::string& path, float bakePixels) {
-    std::ifstream f(path, std::ios::binary);
-    std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (ttf.empty()) {
-        LogError("font " + path + " cannot be read; interface text is not drawn");
+    std::string error;
+    if (!face_.Load(path, error)) {
+        LogError(error + "; interface text is not drawn");
         return false;
     }
     bake_ = bakePixels;
-    std::vector<unsigned char> bitmap(size_t(atlasW_) * atlasH_);
-    std::vector<stbtt_bakedchar> chars(224);
-    if (stbtt_BakeFontBitmap(ttf.data(), 0, bakePixels, bitmap.data(), atlasW_, atlasH_, 32, 224, chars.data()) <= 0)
-        LogWarning("font atlas too small for every glyph of " + path);
-    stbtt_fontinfo info;
-    stbtt_InitFont(&info, ttf.data(), 0);
-    int asc = 0, desc = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info, &asc, &desc, &gap);
-    float scale = stbtt_ScaleForPixelHeight(&info, bakePixels);
-    ascent_ = asc * scale;
-    lineGap_ = (asc - desc + gap) * scale;
+    scale_ = face_.ScaleForPixelHeight(bakePixels);
+    face_.LineMetrics(scale_, ascent_, lineGap_);
     glyphs_.clear();
-    for (auto& c : chars)
-        glyphs_.push_back(Glyph{float(c.x0), float(c.y0), float(c.x1), float(c.y1), c.xoff, c.yoff, c.xadvance});
-    // Expand to RGBA white with the coverage as alpha, so one shader draws text and images.
-    std::vector<unsigned char> rgba(bitmap.size() * 4);
-    for (size_t i = 0; i < bitmap.size(); ++i) {
-        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
-        rgba[i * 4 + 3] = bitmap[i];
-    }
-    glGenTextures(1, &texture_);
+    penX_ = penY_ = 1;
+    rowH_ = 0;
+    full_ = false;
+    // An empty atlas: white, with each glyph's coverage as alpha, so one shader draws text and images.
+    std::vector<unsigned char> clear(size_t(atlasW_) * atlasH_ * 4, 0);
+    for (size_t i = 0; i < clear.size(); i += 4) clear[i] = clear[i + 1] = clear[i + 2] = 255;
+    if (!texture_) glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasW_, atlasH_, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasW_, atlasH_, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (unsigned cp = 32; cp < 127; ++cp) Add(cp);
+    for (unsigned cp = 160; cp < 256; ++cp) Add(cp);
     return true;
 }
 
-const FontAtlas::Glyph* FontAtlas::Find(unsigned cp) const {
-    if (cp < 32 || cp >= 32 + glyphs_.size()) cp = '?';
-    return glyphs_.empty() ? nullptr : &glyphs_[cp - 32];
+bool FontAtlas::Add(unsigned cp) {
+    face_.Rasterize(cp, scale_, bitmap_);
+    const int w = bitmap_.width, h = bitmap_.height;
+    if (penX_ + w + 1 > atlasW_) {  // next row of the shelf
+        penX_ = 1;
+        penY_ += rowH_ + 1;
+        rowH_ = 0;
+    }
+    if (penY_ + h + 1 > atlasH_) {
+        if (!full_) LogWarning("the font atlas is full; new characters are drawn as '?'");
+        full_ = true;
+        return false;
+    }
+    if (w > 0 && h > 0) {
+        rgba_.assign(size_t(w) * h * 4, 255);
+        for (size_t i = 0; i < bitmap_.coverage.size(); ++i) rgba_[i * 4 + 3] = bitmap_.coverage[i];
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, penX_, penY_, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba_.data());
+    }
+    glyphs_[cp] = Glyph{float(penX_),        float(penY_),        float(penX_ + w), float(penY_ + h),
+                        float(bitmap_.xoff), float(bitmap_.yoff), bitmap_.advance};
+    penX_ += w + 1;
+    rowH_ = std::max(rowH_, h);
+    return true;
 }
 
-float FontAtlas::LineWidth(const std::string& line, float size) const {
+const FontAtlas::Glyph* FontAtlas::Find(unsigned cp) {
+    if (glyphs_.empty()) return nullptr;
+    if (auto it = glyphs_.find(cp); it != glyphs_.end()) return &it->second;
+    if (!face_.HasGlyph(cp)) {
+        if (reported_.insert(cp).second)
+            LogWarning("the font has no glyph for " + CodePointLabel(cp) +
+                       "; it is drawn as the replacement character");
+        // Every missing character is drawn as the replacement character (or '?').
+        if (auto it = glyphs_.find(kReplacementCharacter); it != glyphs_.end()) return &it->second;
+        if (face_.HasGlyph(kReplacementCharacter) && Add(kReplacementCharacter)) return &glyphs_[kReplacementCharacter];
+        return glyphs_.count('?') ? &glyphs_['?'] : nullptr;
+    }
+    if (!Add(cp)) return glyphs_.count('?') ? &glyphs_['?'] : nullptr;
+    return &glyphs_[cp];
+}
+
+float FontAtlas::LineWidth(const std::string& line, float size) {
     float w = 0;
-    for (unsigned cp : DecodeUtf8(line))
+    codePoints_.clear();
+    DecodeUtf8(line, codePoints_);
+    for (unsigned cp : codePoints_)
         if (auto* g = Find(cp)) w += g->advance;
     return w * size / bake_;
 }
 
 void FontAtlas::Layout(const std::string& text, float size, Vec2 min, Vec2 max, int h, int v,
-                       std::vector<GlyphQuad>& out) const {
+                       std::vector<GlyphQuad>& out) {
     if (glyphs_.empty() || size <= 0) return;
     float k = size / bake_;
     float boxW = max.x - min.x;
@@ -119,7 +128,7 @@ void FontAtlas::Layout(const std::string& text, float size, Vec2 min, Vec2 max, 
         float w = LineWidth(lines[li], size);
         float x = h == 0 ? min.x : h == 1 ? (min.x + max.x - w) * 0.5f : max.x - w;
         float baseline = top - ascent_ * k - lineH * li;
-        for (unsigned cp : DecodeUtf8(lines[li])) {
+        for (unsigned cp : tabby::DecodeUtf8(lines[li])) {
             const Glyph* g = Find(cp);
             if (!g) continue;
             float gx0 = x + g->xoff * k, gy1 = baseline - g->yoff * k;

@@ -1,9 +1,16 @@
-// A baked font atlas (stb_truetype) for interface text: Latin-1 glyphs at one pixel size,
-// scaled to each label's size; lays out lines with word wrap inside a rectangle.
+// A font atlas for interface text: glyphs of one font rasterized at one pixel size into one
+// texture, scaled to each label's size, and laid out in lines with word wrap inside a
+// rectangle. Texts are UTF-8. ASCII and Latin-1 are made when the font loads; any other
+// character is added the first time a label uses it, so every character the font has can be
+// drawn. A character the font lacks is drawn as the replacement character (and logged once);
+// the content checker reports such characters in the pack.
 #pragma once
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "engine/backend/font_face.h"
 #include "engine/core/math.h"
 
 namespace tabby::gl {
@@ -21,25 +28,33 @@ public:
     bool loaded() const { return texture_ != 0; }
     unsigned texture() const { return texture_; }
     // Glyph quads for `text` at `size` pixels inside the box [min, max], aligned by h (0 left,
-    // 1 centre, 2 right) and v (0 top, 1 middle, 2 bottom). Appends to `out`.
-    void Layout(const std::string& text, float size, Vec2 min, Vec2 max, int h, int v,
-                std::vector<GlyphQuad>& out) const;
-    float LineWidth(const std::string& line, float size) const;
+    // 1 centre, 2 right) and v (0 top, 1 middle, 2 bottom). Appends to `out`. New characters
+    // are added to the atlas on the way.
+    void Layout(const std::string& text, float size, Vec2 min, Vec2 max, int h, int v, std::vector<GlyphQuad>& out);
+    float LineWidth(const std::string& line, float size);
+    // Glyphs in the atlas so far.
+    size_t glyphCount() const { return glyphs_.size(); }
 
 private:
     struct Glyph {
         float x0, y0, x1, y1;  // atlas pixels
         float xoff, yoff, advance;
     };
-    std::vector<Glyph> glyphs_;  // code points 32..255
-    float bake_ = 48;
+    // The glyph of `cp`, added to the atlas when new; null only without a font.
+    const Glyph* Find(unsigned cp);
+    bool Add(unsigned cp);
+    FontFace face_;
+    std::unordered_map<unsigned, Glyph> glyphs_;
+    std::unordered_set<unsigned> reported_;  // characters the font lacks, logged once each
+    std::vector<unsigned> codePoints_;       // scratch for decoding
+    GlyphBitmap bitmap_;                     // scratch for rasterizing
+    std::vector<unsigned char> rgba_;        // scratch for uploading
+    float bake_ = 48, scale_ = 0;
     float ascent_ = 0, lineGap_ = 0;
     int atlasW_ = 1024, atlasH_ = 1024;
+    int penX_ = 1, penY_ = 1, rowH_ = 0;  // the shelf packer: next free place and current row height
+    bool full_ = false;
     unsigned texture_ = 0;
-    const Glyph* Find(unsigned cp) const;
 };
-
-// Decodes UTF-8 into code points (invalid bytes become '?').
-std::vector<unsigned> DecodeUtf8(const std::string& s);
 
 }  // namespace tabby::gl

@@ -337,3 +337,43 @@ TEST_F(FrontEndSmoke, ARewardedVideoPaysOnlyWhenItsShownCountdownRanOut) {
 }
 
 }  // namespace
+
+#include "engine/ui/text.h"
+
+namespace {
+
+// Characters past Latin-1 that the font has are drawn as themselves: a label "€" beside a label
+// "?" shows two different shapes (a character the atlas had not made used to come out as '?').
+TEST_F(FrontEndSmoke, LabelsDrawEveryCharacterTheFontHas) {
+    World world;
+    GameObject* canvasObj = world.CreateObject("Canvas");
+    canvasObj->AddComponent<Canvas>()->referenceResolution = {320, 120};
+    canvasObj->AddComponent<RectTransform>();
+    auto label = [&](const char* text, float x) {
+        GameObject* go = world.CreateObject(text, canvasObj->transform());
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->pivot = {0, 0};
+        rt->anchoredPosition = {x, 0};
+        rt->sizeDelta = {160, 120};
+        auto* t = go->AddComponent<Text>();
+        t->text = text;
+        t->fontSize = 90;
+        t->alignment = TextAnchor::MiddleCenter;
+    };
+    label("\xe2\x82\xac", 0);  // the euro sign
+    label("?", 160);
+    std::vector<unsigned char> px = TwoFrameShot(world, 320, 120);
+    ASSERT_FALSE(px.empty());
+    int lit = 0, differ = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const bool a = At(px.data(), 320, x, y).r > 128, b = At(px.data(), 320, x + 160, y).r > 128;
+            lit += a;
+            differ += a != b;
+        }
+    EXPECT_GT(lit, 200) << "the euro sign is drawn";
+    EXPECT_GT(differ, lit / 4) << "and it is not the question mark";
+}
+
+}  // namespace

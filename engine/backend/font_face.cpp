@@ -1,0 +1,89 @@
+#include "engine/backend/font_face.h"
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#include "engine/core/log.h"
+
+namespace tabby {
+
+struct FontFace::Impl {
+    std::vector<unsigned char> ttf;
+    stbtt_fontinfo info{};
+    bool ok = false;
+};
+
+FontFace::FontFace() : impl_(std::make_unique<Impl>()) {}
+FontFace::~FontFace() = default;
+
+bool FontFace::Load(const std::string& path, std::string& error) {
+    impl_->ok = false;
+    std::ifstream f(path, std::ios::binary);
+    impl_->ttf.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    if (impl_->ttf.empty()) {
+        error = "font " + path + " cannot be read";
+        return false;
+    }
+    const int offset = stbtt_GetFontOffsetForIndex(impl_->ttf.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&impl_->info, impl_->ttf.data(), offset)) {
+        error = "font " + path + " is not a TrueType font";
+        return false;
+    }
+    impl_->ok = true;
+    return true;
+}
+
+bool FontFace::loaded() const { return impl_->ok; }
+
+bool FontFace::HasGlyph(unsigned cp) const {
+    if (!impl_->ok || cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return false;
+    return stbtt_FindGlyphIndex(&impl_->info, int(cp)) != 0;
+}
+
+float FontFace::ScaleForPixelHeight(float pixels) const {
+    return impl_->ok ? stbtt_ScaleForPixelHeight(&impl_->info, pixels) : 0;
+}
+
+void FontFace::LineMetrics(float scale, float& ascent, float& lineHeight) const {
+    int asc = 0, desc = 0, gap = 0;
+    if (impl_->ok) stbtt_GetFontVMetrics(&impl_->info, &asc, &desc, &gap);
+    ascent = asc * scale;
+    lineHeight = (asc - desc + gap) * scale;
+}
+
+void FontFace::Rasterize(unsigned cp, float scale, GlyphBitmap& out) const {
+    out = GlyphBitmap{};
+    if (!impl_->ok) return;
+    const int glyph = stbtt_FindGlyphIndex(&impl_->info, int(cp));
+    int advance = 0, lsb = 0;
+    stbtt_GetGlyphHMetrics(&impl_->info, glyph, &advance, &lsb);
+    out.advance = advance * scale;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&impl_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+    out.xoff = x0;
+    out.yoff = y0;
+    out.width = x1 - x0;
+    out.height = y1 - y0;
+    if (out.width <= 0 || out.height <= 0) {
+        out.width = out.height = 0;
+        return;
+    }
+    out.coverage.assign(size_t(out.width) * out.height, 0);
+    stbtt_MakeGlyphBitmap(&impl_->info, out.coverage.data(), out.width, out.height, out.width, scale, scale, glyph);
+}
+
+const FontFace* FontFace::Default() {
+    static std::once_flag once;
+    static FontFace face;
+    std::call_once(once, [] {
+        std::string error;
+        if (!face.Load(kDefaultFontPath, error)) LogError(error);
+    });
+    return face.loaded() ? &face : nullptr;
+}
+
+}  // namespace tabby
