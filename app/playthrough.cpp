@@ -170,19 +170,7 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
         found = "called on '" + c->gameObject()->name() + "'";
         return true;
     }
-    if (cmd == "press") {
-        if (n != 2) return usage("press REF");
-        std::string err;
-        GameObject* go = ResolveRef(s.words[1], err);
-        if (!go) return found = err.empty() ? "the reference is empty" : err, false;
-        auto* b = go->GetComponent<Button>();
-        if (!b) return found = "'" + go->name() + "' has no Button", false;
-        if (!go->activeInHierarchy()) return found = "'" + go->name() + "' is inactive", false;
-        if (!b->IsInteractable()) return found = "'" + go->name() + "' is not interactable", false;
-        bool pressed = b->Press();
-        found = pressed ? "pressed '" + go->name() + "'" : "'" + go->name() + "' did not take the press";
-        return pressed;
-    }
+    if (cmd == "press") return Press(s, found);
     if (cmd == "set") {
         if (n != 3) return usage("set TYPE.FIELD VALUE");
         std::string field, err;

@@ -1,7 +1,7 @@
 // Playthrough: plays a script against the game's scenes on the virtual clock and prints one
 // line per step: "line N: SOURCE: ok|FAIL: what it found". Commands:
 //   scene N | wait SECONDS | frames N | fps N | seed N | mark | maxstep SECONDS
-//   call REFTYPE.METHOD [ARG] | press REF | set REFTYPE.FIELD VALUE
+//   press REF | call REFTYPE.METHOD [ARG] | set REFTYPE.FIELD VALUE
 //   expect REFTYPE.FIELD VALUE | expect REF active|inactive|none | expect text REF "TEXT"
 //   expect interactable REF true|false | expect scene N | expect timescale X
 //   pref int|float|string KEY VALUE | delpref KEY | expect pref int|float|string KEY VALUE | expect nopref KEY
@@ -23,6 +23,12 @@
 // whose object is active in the hierarchy, else the first live one). REF is REFTYPE.FIELD (the
 // object that reference field points at) followed by /CHILD steps (a name or #N), or "PATH"
 // from a scene root.
+//
+// press clicks the centre of the button's rectangle through the input system's pointer
+// routing, as a player's click goes, between frames (no frame passes). It fails, saying what
+// lies there, when the button is inactive or not interactable, off the screen, under a banner
+// or a full-screen ad, or covered by another element. call invokes a bound method directly,
+// bypassing the pointer (a scripted call no player makes).
 #pragma once
 #include <functional>
 #include <optional>
@@ -65,6 +71,8 @@ private:
     std::optional<bool> ExpectLayout(const ScriptStep& s, std::string& found);
     bool Ads(const ScriptStep& s, std::string& found);
     bool Pref(const ScriptStep& s, size_t at, bool expect, std::string& found);
+    // press REF (playthrough_press.cpp): a click at the centre of the button's rectangle.
+    bool Press(const ScriptStep& s, std::string& found);
     void RunFrames(long frames);
     // False, with `found` saying why, when `frames` would run longer than one step may.
     bool WithinStepLimit(long frames, std::string& found) const;

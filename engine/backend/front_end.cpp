@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -144,10 +145,13 @@ struct FrontEnd::Impl {
                         if (ads && adClose.Contains(p)) ads->Close();
                         break;
                     }
-                    if (e.button.button == SDL_BUTTON_RIGHT)
+                    if (e.button.button == SDL_BUTTON_RIGHT) {
                         lookDrag = true;
-                    else
+                    } else if (std::uint64_t banner = ads ? ads->BannerAt(e.button.x, e.button.y, width, height) : 0) {
+                        ads->ClickBanner(banner);  // a banner lies on top of the game, as on a phone
+                    } else {
                         in->InjectPointerDown(p);
+                    }
                     break;
                 }
                 case SDL_FINGERDOWN:

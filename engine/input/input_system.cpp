@@ -65,6 +65,15 @@ void InputSystem::InjectClick(Vec2 s) {
     later_.push_back(up);
 }
 
+void InputSystem::ClickNow(Vec2 s) {
+    Event down{EventKind::PointerDown};
+    down.pos = s;
+    applyEvent(down);
+    Event up{EventKind::PointerUp};
+    up.pos = s;
+    applyEvent(up);
+}
+
 void InputSystem::InjectTouch(int finger, Vec2 s, TouchPhase phase) {
     Event e{EventKind::Touch};
     e.finger = finger;
@@ -415,6 +424,8 @@ void InputSystem::pointerReleased(Pointer& p, Vec2 pos) {
     GameObject* over = PickAt(pos);
     if (pressed && over == pressed && p.data.eligibleForClick) {
         p.data.clickCount++;
+        ++clicks_;
+        lastClickedId_ = pressed->GetInstanceID();
         ForEachLiveBehaviour(pressed, [&](Behaviour& b) { b.OnPointerClick(p.data); });
     }
     p.data.pointerPress = nullptr;

@@ -13,6 +13,7 @@
 // Touches are pointers too (by finger id); the mouse is pointer -1.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     void InjectPointerUp(Vec2 screen, PointerButton b = PointerButton::Left);
     // Press and release at the same point, one frame apart.
     void InjectClick(Vec2 screen);
+    // A mouse click at `screen` delivered at once, between frames: the press and the release go
+    // through the same pointer routing as a click of the input phase. For tools that act between
+    // frames (the playthrough runner presses buttons this way).
+    void ClickNow(Vec2 screen);
     // A finger event. Began starts a touch, Moved moves it, Ended/Canceled ends it.
     void InjectTouch(int fingerId, Vec2 screen, TouchPhase phase);
     // Adds `v` to the axis for the next frame only ("Mouse X", "Mouse Y", "Horizontal", ...).
@@ -80,6 +85,10 @@ public:
     bool IsPointerOverUI(int pointerId = -1) const;
     // True while some pointer that pressed `go` is still held (for the pressed look).
     bool IsHeldDown(const GameObject* go) const;
+    // Clicks delivered so far (press and release over the same object), and the instance id
+    // of the object the last one went to (0 before any): how a tool checks that a press landed.
+    uint64_t clickCount() const { return clicks_; }
+    uint64_t lastClickedId() const { return lastClickedId_; }
 
     // Sticks register themselves while enabled.
     void AddStick(OnScreenStick* s);
@@ -127,6 +136,8 @@ private:
     std::vector<OnScreenStick*> sticks_;
     std::vector<Pointer> pointers_;
     std::function<GameObject*(Vec2)> picker_;
+    uint64_t clicks_ = 0;
+    uint64_t lastClickedId_ = 0;
 };
 
 }  // namespace tabby

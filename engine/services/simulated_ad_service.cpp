@@ -82,6 +82,15 @@ std::vector<VisibleBanner> SimulatedAdService::VisibleBanners() const {
 
 void SimulatedAdService::GetVisibleBanners(std::vector<VisibleBanner>& out) const { core_->GetVisibleBanners(out); }
 
+std::uint64_t SimulatedAdService::BannerAt(int x, int y, int screenWidth, int screenHeight) const {
+    std::vector<VisibleBanner> banners = VisibleBanners();
+    for (auto it = banners.rbegin(); it != banners.rend(); ++it) {
+        AdRect r = LayoutBanner(it->size, it->position, screenWidth, screenHeight);
+        if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) return it->bannerId;
+    }
+    return 0;
+}
+
 std::string SimulatedAdService::BannerUnitId(std::uint64_t bannerId) const { return core_->BannerUnitId(bannerId); }
 
 std::vector<AdRequestRecord> SimulatedAdService::Requests() const { return core_->Requests(); }

@@ -110,6 +110,9 @@ public:
     std::vector<VisibleBanner> VisibleBanners() const;
     void GetVisibleBanners(std::vector<VisibleBanner>& out) const;  // per-frame form, by creation
     std::string BannerUnitId(std::uint64_t bannerId) const;         // empty when unknown
+    // The visible banner that covers the point (x, y) of a screen of the given size, in pixels
+    // from the top-left corner (the topmost: the one created last), or 0 when none does.
+    std::uint64_t BannerAt(int x, int y, int screenWidth, int screenHeight) const;
 
     //---- Requests sent, oldest first
     std::vector<AdRequestRecord> Requests() const;

@@ -157,7 +157,7 @@ expect adrequest banner *
 expect material skybox _Rotation 0
 screenshot shot.png
 expect log "bumped to" many
-expect apart "Canvas/Title" "Canvas/Play"
+expect apart "Logic" "Canvas/Play"
 expect clear banner
 screen 800 480
 screen 10 10
@@ -172,10 +172,33 @@ screen 10 10
     EXPECT_EQ(r.Line(16), "line 16: expect material skybox _Rotation 0: FAIL: the scene has no skybox");
     EXPECT_NE(r.Line(17).find("no window"), std::string::npos) << r.Line(17);
     EXPECT_TRUE(Failed(r.Line(18)) && r.Line(18).find("usage") != std::string::npos) << r.Line(18);
-    EXPECT_EQ(r.Line(19), "line 19: expect apart \"Canvas/Title\" \"Canvas/Play\": FAIL: 'Title' has no RectTransform");
+    EXPECT_EQ(r.Line(19), "line 19: expect apart \"Logic\" \"Canvas/Play\": FAIL: 'Logic' has no RectTransform");
     EXPECT_EQ(r.Line(20), "line 20: expect clear banner: FAIL: no banner on screen");
     EXPECT_TRUE(Ok(r.Line(21))) << r.Line(21);
     EXPECT_TRUE(Failed(r.Line(22))) << r.Line(22);
+}
+
+TEST(Playthrough, PressClicksLikeAPlayerAndSaysWhatIsInTheWay) {
+    RunResult r = Play(R"(scene 0
+frames 1
+press "Canvas/Play"
+expect Counter.count 1
+press "Canvas/Covered"
+press "Canvas/Gone"
+call Button#2.Press
+expect Counter.count 2
+)");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.Line(3), "line 3: press \"Canvas/Play\": ok: pressed 'Canvas/Play' at (560, 540)");
+    EXPECT_TRUE(Ok(r.Line(4))) << r.Line(4);
+    EXPECT_EQ(
+        r.Line(5),
+        "line 5: press \"Canvas/Covered\": FAIL: the press at (1360, 540) lands on 'Canvas/Curtain', which lies on "
+        "top of 'Canvas/Covered'");
+    EXPECT_TRUE(Failed(r.Line(6)) && r.Line(6).find("'Canvas/Gone' lies off the screen") != std::string::npos)
+        << r.Line(6);
+    EXPECT_TRUE(Ok(r.Line(7))) << "call bypasses the pointer: " << r.Line(7);
+    EXPECT_TRUE(Ok(r.Line(8))) << r.Line(8);
 }
 
 TEST(Playthrough, InactiveButtonPressFails) {

@@ -219,5 +219,28 @@ TEST_F(PointerRouting, AnObjectDestroyedWhilePressedGetsNoRelease) {
     EXPECT_EQ(input->RaycastUI({960, 540}), nullptr);
 }
 
+// What the playthrough runner's press relies on: a click between frames takes the routing of
+// a click in the input phase, and the system tells which object the last click reached.
+TEST_F(PointerRouting, AClickBetweenFramesIsRoutedAndCounted) {
+    auto* canvas = MakeCanvas(w, "canvas");
+    auto* under = MakeElement(w, "under", canvas, {960, 540})->AddComponent<PointerLog>();
+    auto* cover = MakeElement(w, "cover", canvas, {1010, 540})->AddComponent<PointerLog>();
+    w.RunFrames(1);
+    EXPECT_EQ(input->clickCount(), 0u);
+    EXPECT_EQ(input->lastClickedId(), 0u);
+
+    input->ClickNow({930, 540});  // only `under` is there
+    EXPECT_EQ(under->events, (Events{"enter", "down", "up", "click"})) << "delivered at once, no frame run";
+    EXPECT_EQ(input->clickCount(), 1u);
+    EXPECT_EQ(input->lastClickedId(), under->gameObject()->GetInstanceID());
+
+    input->ClickNow({990, 540});  // both: the later sibling lies on top
+    EXPECT_EQ(cover->events, (Events{"enter", "down", "up", "click"}));
+    EXPECT_EQ(input->lastClickedId(), cover->gameObject()->GetInstanceID());
+
+    input->ClickNow({100, 100});  // nothing there: no click is counted
+    EXPECT_EQ(input->clickCount(), 2u);
+}
+
 }  // namespace
 }  // namespace tabby::test

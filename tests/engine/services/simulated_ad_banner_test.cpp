@@ -129,5 +129,25 @@ TEST(AdLayout, FullWidthBannerHeightFollowsTheScreen) {
     EXPECT_EQ(FullWidthBannerHeight(30), 30);    // never taller than the screen
 }
 
+TEST_F(BannerTest, BannerAtFindsTheTopmostVisibleBannerUnderAPoint) {
+    auto top = ads.CreateBanner("top", AdSize::FullWidthBanner(), AdAnchor::Top);               // 1920x90 at the top
+    auto box = ads.CreateBanner("box", AdSize::MediumRectangle(), AdPosition::Custom(100, 0));  // 300x250
+    top->LoadAd({});
+    box->LoadAd({});
+    At(1);
+    auto id = [&](const BannerViewPtr& b) {
+        for (auto& v : ads.VisibleBanners())
+            if (ads.BannerUnitId(v.bannerId) == b->UnitId()) return v.bannerId;
+        return std::uint64_t(0);
+    };
+    EXPECT_EQ(ads.BannerAt(1000, 10, 1920, 1080), id(top));
+    EXPECT_EQ(ads.BannerAt(200, 10, 1920, 1080), id(box)) << "the one created later lies on top";
+    EXPECT_EQ(ads.BannerAt(200, 200, 1920, 1080), id(box));
+    EXPECT_EQ(ads.BannerAt(1000, 90, 1920, 1080), 0u) << "just below the top banner";
+    EXPECT_EQ(ads.BannerAt(400, 10, 1920, 1080), id(top)) << "just right of the box";
+    box->Hide();
+    EXPECT_EQ(ads.BannerAt(200, 10, 1920, 1080), id(top)) << "a hidden banner covers nothing";
+}
+
 }  // namespace
 }  // namespace tabby::testing
