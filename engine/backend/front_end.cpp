@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
+#include "engine/input/cursor.h"
 #include "engine/input/input_system.h"
 #include "engine/render/screen.h"
 #include "engine/services/simulated_ad_service.h"
@@ -80,6 +81,21 @@ struct FrontEnd::Impl {
     std::unique_ptr<SdlAudio> audio;
     int width = 0, height = 0;
     bool lookDrag = false;
+    bool cursorLocked = false;
+    bool cursorVisible = true;
+
+    // Locks and hides the desktop pointer as the game asks (engine/input/cursor.h).
+    void ApplyCursor() {
+        const bool lock = Cursor::lockState == CursorLockMode::Locked;
+        if (lock != cursorLocked) {
+            SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
+            cursorLocked = lock;
+        }
+        if (Cursor::visible != cursorVisible) {
+            SDL_ShowCursor(Cursor::visible ? SDL_ENABLE : SDL_DISABLE);
+            cursorVisible = Cursor::visible;
+        }
+    }
     Rect adClose{};
 
     ~Impl() {
@@ -134,7 +150,7 @@ struct FrontEnd::Impl {
                 case SDL_MOUSEMOTION:
                     if (adOnShow) break;
                     in->InjectPointerMove(ToScreen(e.motion.x, e.motion.y));
-                    if (lookDrag) {
+                    if (lookDrag || Cursor::lockState == CursorLockMode::Locked) {
                         in->InjectAxis("Mouse X", float(e.motion.xrel));
                         in->InjectAxis("Mouse Y", float(-e.motion.yrel));
                     }
@@ -278,6 +294,7 @@ int FrontEnd::Run(World& world, SimulatedAdService* ads, const std::function<voi
         if (perFrame) perFrame(dt);
         // A full-screen ad holds the game's frames, as the phone suspends the game under it.
         if (!adOnShow) world.Step(dt);
+        m.ApplyCursor();
         m.audio->Update(world);
         if (Device::quitRequested()) break;
         Draw(world, ads);

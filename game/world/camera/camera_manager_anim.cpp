@@ -1,0 +1,240 @@
+#include "game/world/camera/camera_manager_anim.h"
+
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/cursor.h"
+#include "engine/input/input.h"
+#include "engine/input/input_system.h"
+#include "game/world/camera/camera_collision.h"
+
+namespace tabby::game {
+
+namespace {
+constexpr float kFollowRate = 5;         // slerp and lerp factors per second of the rig
+constexpr float kSmoothFollowTilt = 10;  // pivot tilt while trailing the target's facing
+constexpr float kTouchLookPerPixel = 0.1f;
+
+void Show(const Ref<GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+}  // namespace
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * dt;
+    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * e;
+    float out = target + (change + temp) * e;
+    // Never overshoot the target.
+    if ((target - current > 0) == (out > target)) {
+        out = target;
+        velocity = dt > 0 ? (out - target) / dt : 0;
+    }
+    return out;
+}
+
+//---- Set-up ---------------------------------------------------------------------------------
+
+void CameraManagerAnim::Awake() { singelton = Ref<CameraManagerAnim>(this); }
+
+void CameraManagerAnim::Start() {
+    World* w = gameObject()->world();
+    if (GameObject* p = w ? w->FindWithTag("Player") : nullptr) target = Ref<Transform>(p->transform());
+    Camera* cam = Camera::main();
+    if (!cam) {
+        LogError("There is No Camera Taged as Main Camera");
+        return;  // nothing to drive: the rig stays where it is
+    }
+    camera_ = Ref<Camera>(cam);
+    cameraTrans = Ref<Transform>(cam->transform()->parent());
+    pivot = Ref<Transform>(cameraTrans ? cameraTrans->parent() : nullptr);
+    if (!cameraTrans || !pivot) {
+        LogError("CameraManagerAnim on '" + gameObject()->name() +
+                 "': the main camera needs a holder and a pivot above it; the rig stays where it is");
+        return;
+    }
+
+    defualtState = CameraState1{};
+    defualtState.id = "defualt";
+    defualtState.minAngle = -5;
+    defualtState.maxAngle = 60;
+    defualtState.cameraFov = cam->fieldOfView;
+    defualtState.cameraZ = cameraTrans->localPosition().z;
+    if (addDefualtAsNormal) {
+        CameraState1 normal = defualtState;
+        normal.id = "Normal";
+        cameraStates.push_back(normal);
+    }
+    activeState = defualtState;
+    activeStateID = activeState.id;
+    if (lockCursor) {
+        Cursor::lockState = CursorLockMode::Locked;
+        Cursor::visible = false;
+    }
+    targetUpdate = int(UpdateType::FixedUpdate);
+    isController = true;
+    ready_ = true;
+    ChangeState("Normal");
+}
+
+//---- States ---------------------------------------------------------------------------------
+
+void CameraManagerAnim::ChangeState(const std::string& id) {
+    if (activeState.id == id) return;
+    if (const CameraState1* s = GetState(id)) {
+        activeState = *s;
+        activeStateID = s->id;
+    }
+}
+
+void CameraManagerAnim::ChangeState(const std::string& id, bool) { ChangeState(id); }
+
+void CameraManagerAnim::ChangeState(const std::string& id, bool, bool iscontroller) {
+    isController = iscontroller;
+    ChangeState(id);
+}
+
+const CameraState1* CameraManagerAnim::GetState(const std::string& id) const {
+    for (const auto& s : cameraStates)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+//---- View buttons ---------------------------------------------------------------------------
+
+void CameraManagerAnim::LeftCameraON() {
+    Show(l_CamButton, false);
+    Show(r_CamButton, true);
+    target = left_Target;
+}
+
+void CameraManagerAnim::RightCameraON() {
+    Show(m_CamButton, true);
+    Show(r_CamButton, false);
+    target = right_Target;
+}
+
+void CameraManagerAnim::MainCameraON() {
+    Show(l_CamButton, true);
+    Show(m_CamButton, false);
+    target = main_Target;
+}
+
+void CameraManagerAnim::OnHit(float vale) { offsetY = vale; }
+
+//---- Ticks ----------------------------------------------------------------------------------
+
+void CameraManagerAnim::Update() { Tick(UpdateType::Update); }
+void CameraManagerAnim::LateUpdate() { Tick(UpdateType::LateUpdate); }
+void CameraManagerAnim::FixedUpdate() { Tick(UpdateType::FixedUpdate); }
+
+void CameraManagerAnim::FindPlayerIfLost() {
+    Transform* t = target.get();
+    if (t && t->gameObject()->activeInHierarchy()) return;
+    World* w = gameObject()->world();
+    GameObject* p = w ? w->FindWithTag("Player") : nullptr;
+    target = Ref<Transform>(p ? p->transform() : nullptr);
+}
+
+void CameraManagerAnim::Tick(UpdateType tick) {
+    FindPlayerIfLost();
+    if (!ready_ || activeState.updateType != tick) return;
+    RigUpdate(Time::deltaTime());
+}
+
+void CameraManagerAnim::RigUpdate(float dt) {
+    if (!pivot || !cameraTrans) return;
+    Transform* root = transform();
+    Transform* t = target.get();
+    if (t) targetPosition = t->position() + targetPosOffset;
+    if (isSmoothFollow) {
+        if (t) {
+            Vec3 fwd = t->forward();
+            fwd.y = 0;
+            fwd = glm::length(fwd) > 1e-6f ? glm::normalize(fwd) : Vec3(0, 0, 1);
+            pivot->setLocalRotation(QuatFromEuler({kSmoothFollowTilt, 0, 0}));
+            root->setPosition(t->position());
+            root->setRotation(Slerp(root->rotation(), QuatLookRotation(fwd), kFollowRate * dt));
+        }
+    } else {
+        root->setPosition(Lerp(root->position(), targetPosition, dt * moveSpeed));
+        if (!holdCamera) LookRotation(dt);
+    }
+    StateStep(dt);
+}
+
+Vec2 CameraManagerAnim::LookInput() const {
+    Vec2 look(Input::GetAxis("Mouse X"), Input::GetAxis("Mouse Y"));
+    // Touch drags that are not on the interface (the stick, buttons) look around too.
+    if (InputSystem* in = InputSystem::Current()) {
+        for (const Touch& touch : in->touches())
+            if (touch.phase == TouchPhase::Moved && !in->IsPointerOverUI(touch.fingerId))
+                look += touch.deltaPosition * kTouchLookPerPixel;
+    }
+    return look;
+}
+
+void CameraManagerAnim::LookRotation(float dt) {
+    const Vec2 look = LookInput();
+    x = look.x + offsetX;
+    y = look.y + offsetY;
+    const float s = isController ? turnSpeedController : turnSpeed;
+    if (turnSmooth > 0) {
+        smoothX = SmoothDamp(smoothX, x, smoothXvelocity, turnSmooth, dt);
+        smoothY = SmoothDamp(smoothY, y, smoothYvelocity, turnSmooth, dt);
+    } else {
+        smoothX = x;
+        smoothY = y;
+    }
+    lookAngle += s * smoothX;
+    if (lookAngle > 360 || lookAngle < -360) lookAngle = 0;
+    transform()->setRotation(Slerp(transform()->rotation(), QuatFromEuler({0, lookAngle, 0}), kFollowRate * dt));
+    tiltAngle -= s * smoothY;
+    tiltAngle = Clamp(tiltAngle, -activeState.minAngle, activeState.maxAngle);
+    pivot->setLocalRotation(QuatFromEuler({tiltAngle, 0, 0}));
+}
+
+float CameraManagerAnim::WantedCameraZ() {
+    float z = activeState.useDefualtCameraZ ? defualtState.cameraZ : activeState.cameraZ;
+    if (z >= 0) {
+        // On or in front of the pivot the camera would look at the back of the player's head.
+        if (!reportedBadZ_)
+            LogError("CameraManagerAnim on '" + gameObject()->name() + "': state '" + activeState.id +
+                     "' puts the camera at z " + std::to_string(z) + ", not behind the pivot; using the default");
+        reportedBadZ_ = true;
+        z = defualtState.cameraZ;
+    }
+    CameraProbeFrame f;
+    f.origin = pivot->position();
+    f.back = -pivot->forward();
+    f.right = cameraTrans->right();
+    f.up = cameraTrans->up();
+    return CameraCollisionZ(f, z, uint32_t(ignoreLayers));
+}
+
+void CameraManagerAnim::StateStep(float dt) {
+    const Vec3 pivotAt = activeState.useDefualtPosition ? defualtState.pivotPosition : activeState.pivotPosition;
+    pivot->setLocalPosition(Lerp(pivot->localPosition(), pivotAt, kFollowRate * dt));
+
+    const float wantedZ = WantedCameraZ();
+    Vec3 holder = cameraTrans->localPosition();
+    holder.z = LerpF(holder.z, wantedZ, Clamp01(kFollowRate * dt));
+    cameraTrans->setLocalPosition(holder);
+
+    float fov = activeState.useDefualtFov ? defualtState.cameraFov : activeState.cameraFov;
+    if (fov < 1) fov = 2;
+    if (Camera* cam = camera_.get()) cam->fieldOfView = LerpF(cam->fieldOfView, fov, Clamp01(kFollowRate * dt));
+
+    targetUpdate = int(activeState.updateType);
+}
+
+}  // namespace tabby::game
