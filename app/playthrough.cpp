@@ -230,6 +230,7 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
         return true;
     }
     if (cmd == "ads") return Ads(s, found);
+    if (cmd == "walk") return Walk(s, found);
     if (cmd == "screen") {
         long long h = 0;
         if (n != 3 || !ParseInt(Word(s, 1), num) || !ParseInt(Word(s, 2), h) || num < 64 || h < 64 || num > 16384 ||

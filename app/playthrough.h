@@ -16,6 +16,10 @@
 //   screen W H                    (the screen size the interface lays out for)
 //   clock "YYYY-MM-DD HH:MM:SS" | clock +DURATION (+25h, +10m, +3s, +1d2h) | memory MB
 //   key NAME | stick X Y | stick off
+//   walk X Z [SECONDS]   (the stick steers the player to a point of the ground as a player aims
+//                        at it on screen; stopped by what stands there within 0.6 m counts as
+//                        there; fails when blocked farther off, or not there within SECONDS
+//                        (30 by default))
 //   ads FORMAT fill|fail [SECONDS] | ads reward | ads close | ads failshow
 //   screenshot FILE   (a PNG of the window; only when the script runs with a window)
 // One wait or frames step runs at most an hour of simulated play unless maxstep raises the limit.
@@ -70,6 +74,7 @@ private:
     // Checks of where the interface draws (playthrough_layout_checks.cpp); nullopt likewise.
     std::optional<bool> ExpectLayout(const ScriptStep& s, std::string& found);
     bool Ads(const ScriptStep& s, std::string& found);
+    bool Walk(const ScriptStep& s, std::string& found);  // playthrough_walk.cpp
     bool Pref(const ScriptStep& s, size_t at, bool expect, std::string& found);
     // press REF (playthrough_press.cpp): a click at the centre of the button's rectangle.
     bool Press(const ScriptStep& s, std::string& found);

@@ -9,7 +9,7 @@ def done(mode, level): return f"""wait 2
 expect "Complete Canvas/Level Complete" active
 expect pref int unlockLevel_mode{mode} {level}"""
 L={}
-L[(2,1)]=(head(2,1,"Break the plant pots in the garden"), rows("0/3"), walk((0,-18,0),[(-5,-10),(-7,-10),(6,-10)], speed=M2), rows("3/3"))
+L[(2,1)]=(head(2,1,"Break the plant pots in the garden"), rows("0/3"), walk((0,-18,0),[(-5,-10.9),(-7,-10.9),(6,-10.9)], speed=M2), rows("3/3"))
 L[(2,2)]=(head(2,2,"Hit the balls and crush the laptop"), rows("0/3","0/1"), walk((5,3.5,0),[(4.1,4.8),(4.1,6.4),(3,6),(2,3),(7,4)], speed=M2), rows("3/3","1/1"))
 L[(2,3)]=(head(2,3,"Mess up the food and hit the crates in 90 seconds"), rows("0/1","0/3"), walk((4,-6.8,0),[(2,-6),(6,-5),(7.8,-6.5),(6,-1)], speed=M2), rows("1/1","3/3"))
 L[(3,1)]=(head(3,1,"Break the boxes in the kitchen"), rows("0/4"), walk((2,-1,180),[(2,-6.5),(7,-6.5)], speed=M3), rows("4/4"))
