@@ -106,6 +106,14 @@ int Device::systemMemorySize() { return backend().SystemMemoryMB(); }
 void Device::Vibrate() { backend().Vibrate(); }
 int64_t Device::NowSeconds() { return backend().LocalNowSeconds(); }
 LocalDateTime Device::Now() { return LocalDateTime::FromSeconds(NowSeconds()); }
+int64_t Device::UtcOffsetSeconds(int64_t utcSeconds) { return backend().UtcOffsetSeconds(utcSeconds); }
+int64_t Device::UtcToLocalSeconds(int64_t utcSeconds) { return utcSeconds + UtcOffsetSeconds(utcSeconds); }
+int64_t Device::LocalToUtcSeconds(int64_t localSeconds) {
+    // The offset belongs to the UTC instant, which is what is being found: guess with the
+    // offset at the local reading taken as UTC, then correct once (enough across a DST change).
+    int64_t utc = localSeconds - UtcOffsetSeconds(localSeconds);
+    return localSeconds - UtcOffsetSeconds(utc);
+}
 
 bool Device::IsOpenableURL(const std::string& url) {
     auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
@@ -157,6 +165,13 @@ int64_t DesktopDevice::LocalNowSeconds() {
     localtime_r(&now, &local);
     LocalDateTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
     return t.ToSeconds();
+}
+
+int64_t DesktopDevice::UtcOffsetSeconds(int64_t utcSeconds) {
+    std::time_t t = std::time_t(utcSeconds);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return 0;
+    return local.tm_gmtoff;
 }
 
 void DesktopDevice::OpenCheckedURL(const std::string& url) {

@@ -29,6 +29,9 @@ public:
     virtual ~DeviceBackend() = default;
     virtual int SystemMemoryMB() = 0;
     virtual int64_t LocalNowSeconds() = 0;
+    // Seconds the local wall clock is ahead of UTC at the UTC instant `utcSeconds` (since
+    // 1970); 0 for a clock kept in UTC.
+    virtual int64_t UtcOffsetSeconds(int64_t utcSeconds) { return 0; }
     virtual void Vibrate() = 0;
     // Opens an address that has already been checked to be http, https or market.
     virtual void OpenCheckedURL(const std::string& url) = 0;
@@ -40,6 +43,11 @@ public:
     static void Vibrate();
     static LocalDateTime Now();
     static int64_t NowSeconds();
+    // The local zone's offset from UTC at a UTC instant (seconds since 1970), and the local
+    // reading <-> UTC instant conversions built on it.
+    static int64_t UtcOffsetSeconds(int64_t utcSeconds);
+    static int64_t LocalToUtcSeconds(int64_t localSeconds);
+    static int64_t UtcToLocalSeconds(int64_t utcSeconds);
     // Opens http, https and market addresses; anything else is refused with an error line.
     // Returns whether the address was handed on.
     static bool OpenURL(const std::string& url);
@@ -62,6 +70,7 @@ class DesktopDevice : public DeviceBackend {
 public:
     int SystemMemoryMB() override;
     int64_t LocalNowSeconds() override;
+    int64_t UtcOffsetSeconds(int64_t utcSeconds) override;
     void Vibrate() override {}
     void OpenCheckedURL(const std::string& url) override;
 };
@@ -71,11 +80,13 @@ class FakeDevice : public DeviceBackend {
 public:
     int memoryMB = 4096;
     int64_t nowSeconds = LocalDateTime{2026, 1, 1, 12, 0, 0}.ToSeconds();
+    int64_t utcOffsetSeconds = 0;  // the local zone: this many seconds ahead of UTC
     int vibrations = 0;
     std::vector<std::string> openedUrls;
 
     int SystemMemoryMB() override { return memoryMB; }
     int64_t LocalNowSeconds() override { return nowSeconds; }
+    int64_t UtcOffsetSeconds(int64_t) override { return utcOffsetSeconds; }
     void Vibrate() override { ++vibrations; }
     void OpenCheckedURL(const std::string& url) override { openedUrls.push_back(url); }
     void Advance(int64_t seconds) { nowSeconds += seconds; }

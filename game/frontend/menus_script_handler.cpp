@@ -139,6 +139,10 @@ void Menus_Script_Handler::RefreshModeUnlocks() {
         SetHighlight(mode_button2.get(), false);
         SetHighlight(mode_button3.get(), true);
     }
+    if (Prefs::GetInt(PrefKeys::UnlockMode5, 0) == 1) {
+        SetLockMarker(mode_button5.get(), 0, false);
+        SetButtonInteractable(mode_button5.get(), true);
+    }
 }
 
 //---- Screen routing

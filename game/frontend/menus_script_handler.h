@@ -8,8 +8,9 @@
 //
 // Mode unlock refresh: mode 2 opens when "unlockLevel_mode1" is 7 or more (level 6 of mode 1
 // completed) or "unlock_mode2" is 1; mode 3 when "unlockLevel_mode2" is 6 or more or
-// "unlock_mode3" is 1 (the bonus, timer and video unlocks). An open mode's button loses its lock
-// overlay (first child) and becomes interactable; the highlight sits on the newest open mode.
+// "unlock_mode3" is 1 (the bonus, timer and video unlocks); the mode 5 card when "unlock_mode5"
+// is 1 (its countdown). An open mode's button loses its lock overlay (first child) and becomes
+// interactable; the highlight sits on the newest open mode of 1 to 3.
 //
 // Every frame: the back key returns from a level page to character selection and elsewhere
 // opens the exit dialog; the sky turns 2 degrees per second of game time.
@@ -58,6 +59,7 @@ public:
     Ref<Slider> musicSilder_ref;
     Ref<GameObject> Mode_Selections;
     Ref<GameObject> mode_button1, mode_button2, mode_button3;
+    Ref<GameObject> mode_button5;  // optional: the mode 5 card, opened by its 2-day countdown
     Ref<GameObject> level_selection_Mode1, level_selection_Mode2, level_selection_Mode3;
     //---- Hourly bonus chest
     Ref<GameObject> hourlyBonusDialog;
@@ -128,7 +130,7 @@ public:
         Menus_Script_Handler,
         FIELDS(main_menu_screen, main_menu_3d, exit_dialogue, loadingScreenObject, forward_page_anim, reverse_page_anim,
                Character_Selection_Screen, character_selection_3d, settings_Dialoug, volumeSilder_ref, musicSilder_ref,
-               Mode_Selections, mode_button1, mode_button2, mode_button3, inLevelSelection_mode1,
+               Mode_Selections, mode_button1, mode_button2, mode_button3, mode_button5, inLevelSelection_mode1,
                inLevelSelection_mode2, inLevelSelection_mode3, level_selection_Mode1, level_selection_Mode2,
                level_selection_Mode3, hourlyBonusDialog, openChestDialog, chestParticles, chectOpenSound,
                hourlyBonusImageComponent, hourlyBonusAvailable, hourlyBonusUnAvailable, hourlyBonusTimer, canvas1,
