@@ -21,13 +21,22 @@ std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) const {
     return all;
 }
 
+namespace {
+// The share of authored particles emitted (bursts keep at least one).
+int ScaledBurst(int burst) {
+    if (burst <= 0) return 0;
+    const float scale = ParticleSystem::emissionScale;
+    return scale <= 0 ? 0 : std::max(1, int(std::ceil(float(burst) * scale)));
+}
+}  // namespace
+
 void ParticleSystem::PlaySelf() {
     if (state_ == State::Playing) return;
     if (state_ == State::Stopped) {
         time_ = 0;
         emitCarry_ = 0;
         state_ = State::Playing;
-        Emit(burstCount);
+        Emit(ScaledBurst(burstCount));
         return;
     }
     state_ = State::Playing;  // from paused: go on
@@ -119,13 +128,13 @@ void ParticleSystem::Advance(float dt) {
     // Emission over the part of this step that lies inside the emitting span.
     double span = dt;
     if (!looping) span = std::max(0.0, std::min(time_, double(duration)) - before);
-    emitCarry_ += span * std::max(0.0f, emissionRate);
+    emitCarry_ += span * std::max(0.0f, emissionRate) * std::max(0.0f, emissionScale);
     int n = int(emitCarry_ + kTimeEpsilon);
     emitCarry_ = std::max(0.0, emitCarry_ - n);
     Emit(n);
     if (looping && duration > 0 && time_ >= duration) {
         time_ = std::fmod(time_, double(duration));
-        Emit(burstCount);  // each new cycle starts with its burst
+        Emit(ScaledBurst(burstCount));  // each new cycle starts with its burst
     }
     if (!looping && time_ >= duration && particles_.empty()) state_ = State::Stopped;
 }

@@ -2,7 +2,8 @@
 // velocity and a lifetime, emitted from the object's position upwards in a cone, so a
 // billboard renderer can draw them later.
 //
-// Playing: emits `emissionRate` particles per second (and `burstCount` at once when it starts)
+// Playing: emits `emissionRate` particles per second (and `burstCount` at once when it starts),
+// both times emissionScale (the quality level's share of particles; a burst keeps at least one),
 // for `duration` seconds, again and again when `looping`; a non-looping effect stops playing
 // when its last particle has died. Stop() ends emission and lets the particles live out
 // (clear = true removes them). Particles age by the game delta times simulationSpeed.
@@ -41,6 +42,9 @@ public:
     float coneAngle = 25;  // degrees around the object's up direction
     float gravity = 0;     // units per second squared, downwards
     float simulationSpeed = 1;
+    // Share of the authored particles every effect emits (0 to 1), process-wide; the quality
+    // level sets it.
+    static inline float emissionScale = 1;
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, bool clear = false);

@@ -6,6 +6,7 @@ namespace {
 struct Store {
     // By exact type name, then asset name.
     std::map<std::string, std::map<std::string, std::unique_ptr<Object>>> byType;
+    uint64_t generation = 0;
 };
 Store& store() {
     static Store s;
@@ -45,6 +46,7 @@ Object* Assets::FindOfType(const TypeInfo* t, const std::string& name) {
 void Assets::AddAsset(const TypeInfo* t, std::unique_ptr<Object> a) {
     std::string n = a->name();
     store().byType[t->name][n] = std::move(a);
+    ++store().generation;
 }
 
 std::vector<Object*> Assets::AllOfType(const TypeInfo* t) {
@@ -55,7 +57,12 @@ std::vector<Object*> Assets::AllOfType(const TypeInfo* t) {
     return out;
 }
 
-void Assets::Clear() { store().byType.clear(); }
+void Assets::Clear() {
+    store().byType.clear();
+    ++store().generation;
+}
+
+uint64_t Assets::generation() { return store().generation; }
 
 // Registered at start-up so FindType("Asset") works before any asset type is declared.
 namespace {

@@ -2,6 +2,7 @@
 // textures, fonts). Each asset is an Object, so fields refer to it with Ref<T> like to scene
 // objects; the content loader resolves such a reference by the asset's name.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,6 +62,8 @@ public:
     static void AddAsset(const TypeInfo* t, std::unique_ptr<Object> a);
     static std::vector<Object*> AllOfType(const TypeInfo* t);
     static void Clear();
+    // Changes whenever an asset is added or the store is cleared (for caches of look-ups).
+    static uint64_t generation();
 };
 
 }  // namespace tabby

@@ -1,17 +1,23 @@
 // QualitySettings: the graphics quality preset (levels 0 to 3, 0 lowest) and the
 // level-of-detail bias. Process-wide; the front end draws with what the current level turns
-// on (see QualityLevel). Changes are not stored between launches.
+// on (see QualityLevel). The content pack defines the levels (QualityPreset assets); a level
+// it leaves out keeps the built-in values. Changes are not stored between launches.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/core/reflect.h"
 
 namespace tabby {
 
 enum class ShadowQuality { Off = 0, Hard = 1, Soft = 2 };
 
-// What one quality level draws. Low: no shadows, no anti-aliasing, textures at half size, no
-// fog; Medium: hard shadows; High: soft (filtered) shadows and 2x multisampling; Very High:
-// wider soft filtering, sharper shadows further out, 4x multisampling and anisotropic textures.
+// What one quality level draws. Built in: Low: no shadows, no anti-aliasing, textures at half
+// size, no fog, the 3D scene at 75 % of the screen and a quarter of the particles; Medium:
+// hard shadows, 90 % scene and half the particles; High: soft (filtered) shadows and 2x
+// multisampling; Very High: wider soft filtering, sharper shadows further out, 4x
+// multisampling and anisotropic textures.
 struct QualityLevel {
     ShadowQuality shadows = ShadowQuality::Off;
     int shadowResolution = 1024;  // texels on a side of the shadow map
@@ -21,6 +27,11 @@ struct QualityLevel {
     int textureLimit = 0;         // mip levels dropped from the top (1: half size)
     float anisotropy = 1;         // anisotropic filtering (1: off)
     bool fog = true;
+    float renderScale = 1;    // the 3D scene's resolution relative to the screen (used 0.5 to 1)
+    float particleScale = 1;  // share of each effect's particles that are emitted (used 0 to 1)
+
+    TABBY_STRUCT(QualityLevel, FIELDS(shadows, shadowResolution, shadowDistance, softShadowTaps, antiAliasing,
+                                      textureLimit, anisotropy, fog, renderScale, particleScale))
 };
 
 class QualitySettings {
@@ -34,9 +45,12 @@ public:
     static bool lastChangeWasExpensive() { return lastExpensive_; }
     // The level names, lowest first: "Low", "Medium", "High", "Very High".
     static const std::vector<std::string>& names();
-    // What the current level (or level `level`, clamped) draws.
+    // What the current level (or level `level`, clamped) draws: the content's preset of that
+    // level when the pack defines one, else the built-in values. Cheap enough for every frame.
     static const QualityLevel& current() { return Level(level_); }
     static const QualityLevel& Level(int level);
+    // The built-in values of `level` (clamped).
+    static const QualityLevel& BuiltIn(int level);
     // Multiplies the distances at which detailed models switch to simpler ones (1 = as authored).
     static inline float lodBias = 1.0f;
     static void Reset();

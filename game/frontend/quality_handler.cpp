@@ -1,0 +1,29 @@
+#include "game/frontend/quality_handler.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/render/quality_settings.h"
+
+namespace tabby::game {
+
+void ApplyQualityLevel(int level, bool applyExpensiveChanges, const std::string& why) {
+    QualitySettings::SetQualityLevel(level, applyExpensiveChanges);
+    const int now = QualitySettings::GetQualityLevel();
+    Log("Quality level " + std::to_string(now) + " (" + QualitySettings::names()[size_t(now)] + "): " + why);
+}
+
+int QualityHandler::LevelForMemory(int megabytes) {
+    if (megabytes < 2048) return 0;
+    if (megabytes < 3072) return 1;
+    if (megabytes < 4096) return 2;
+    return 3;
+}
+
+void QualityHandler::Awake() {
+    const int mb = Device::systemMemorySize();
+    ApplyQualityLevel(LevelForMemory(mb), true, std::to_string(mb) + " MB of memory");
+}
+
+}  // namespace tabby::game
