@@ -127,6 +127,9 @@ void DailyBonus::Update() {
         Prefs::DeleteKey(Constants::MUD_UNLOCK_TIME);
         GetTheTimeDifference();
         Prefs::SetInt(PrefKeys::Claim, 0);
+        // After the last day's claim no claim is stored, and no clock would measure a day from
+        // it: the new day lets the calendar start again from the first bonus.
+        if (!Prefs::HasKey(Constants::DAILY_BONUS_LAST_TIME)) Constants::SetDailyBonusDontShowAgain(1);
     } else {
         const bool claimed = Prefs::GetInt(PrefKeys::Claim, 0) != 0;
         for (int i = 0; i < int(dailyBonuses.size()); ++i)

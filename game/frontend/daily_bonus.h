@@ -6,8 +6,9 @@
 // in timerText and, at the rollover, stamps a new anchor and clears the daily flag "claim".
 // One second after its first frame, when "DAILY_BONUS_DONT_SHOW_AGAIN" is 1, it shows the
 // calendar: bonus 0 with no claim stored, the next bonus one whole day after the last claim,
-// and bonus 0 again (after a reset) two or more days after it. The offered bonus pulses and is
-// the only pressable day; the others are faded.
+// and bonus 0 again (after a reset) two or more days after it. Claiming the last bonus removes
+// the stored claim; the next rollover then allows the calendar again, from the first bonus. The offered bonus pulses
+// and is the only pressable day; the others are faded.
 //
 // Designer-set fields:
 //   dailyBonusUIObject   the calendar dialog

@@ -37,6 +37,7 @@ struct TimeSpan {
     // The whole length in seconds, with fraction.
     double TotalSeconds() const { return double(ticks) / double(kTicksPerSecond); }
 
+    friend constexpr TimeSpan operator+(TimeSpan a, TimeSpan b) { return {a.ticks + b.ticks}; }
     auto operator<=>(const TimeSpan&) const = default;
 
     TABBY_STRUCT(TimeSpan, FIELDS(ticks))

@@ -56,15 +56,16 @@ Routine FPSBasedQualityHandler::fpsTest() {
     fps = 0;
     float sum = 0;
     int frames = 0;
-    // The real frame time: the rate the device draws at, whatever the time scale.
+    // The real frame time of each following frame: the rate the device draws at, whatever
+    // the time scale.
     while (sum < kTestSeconds) {
+        co_await NextFrame();
         const float dt = Time::unscaledDeltaTime();
         if (dt > 0) {
             sum += dt;
             frames += 1;
             fps += 1 / dt;
         }
-        co_await NextFrame();
     }
     fps = fps / float(frames);
     testing_ = false;
