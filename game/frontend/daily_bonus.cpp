@@ -4,16 +4,16 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/time/clock.h"
+#include "engine/core/clock.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/pref_keys.h"
+#include "game/frontend/coin_wallet.h"
 #include "game/frontend/constants.h"
 #include "game/frontend/lockable_button.h"
 #include "game/frontend/time_management.h"
-#include "game/level/my_store_handler.h"
 
 namespace tabby::game {
 
@@ -144,10 +144,7 @@ void DailyBonus::Update() {
 void DailyBonus::Grant(const Bonus& bonus) {
     switch (bonus.bonusType) {
         case BonusType::Coins:
-            if (MyStoreHandler* wallet = MyStoreHandler::myStoreInstance.get())
-                wallet->setTotalCoins(wallet->getTotalCoins() + bonus.integer);
-            else
-                LogWarning("DailyBonus: no wallet; the " + std::to_string(bonus.integer) + " coins are not paid");
+            CoinWallet::Pay(bonus.integer, "DailyBonus");
             break;
         case BonusType::Unlock_Dog_Training:
             Prefs::SetInt(PrefKeys::UnlockMode2, 1);

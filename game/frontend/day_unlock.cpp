@@ -2,7 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/prefs/prefs.h"
-#include "engine/time/clock.h"
+#include "engine/core/clock.h"
 #include "game/core/pref_keys.h"
 #include "game/frontend/constants.h"
 #include "game/frontend/lockable_button.h"

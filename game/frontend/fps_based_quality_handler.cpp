@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/render/quality_settings.h"
-#include "engine/time/clock.h"
+#include "engine/core/clock.h"
 
 namespace tabby::game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/time/clock.h"
+#include "engine/core/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frontend/constants.h"
@@ -24,7 +24,7 @@ void HourlyBonus::Awake() {
 void HourlyBonus::OnDestroy() {
     if (instance.get() != this) return;
     instance = nullptr;
-    HourlyBonusClock::Publish(nullptr);
+    HourlyBonusClock::Withdraw(this);
 }
 
 void HourlyBonus::GetTheTimeDifference() {

@@ -4,11 +4,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/frontend/coin_wallet.h"
 #include "game/frontend/constants.h"
 #include "game/frontend/date_stamp.h"
 #include "game/frontend/hourly_bonus.h"
 #include "game/frontend/sound_manager_script.h"
-#include "game/level/my_store_handler.h"
 
 namespace tabby::game {
 
@@ -18,10 +18,7 @@ void HourlyBonusReward::OnEnable() {
 
 void HourlyBonusReward::Collect() {
     SoundManager_Script::Click();
-    if (MyStoreHandler* wallet = MyStoreHandler::myStoreInstance.get())
-        wallet->setTotalCoins(wallet->getTotalCoins() + coins);
-    else
-        LogWarning("HourlyBonusReward: no wallet; the " + std::to_string(coins) + " coins are not paid");
+    CoinWallet::Pay(coins, "HourlyBonusReward");
     WriteStamp(Constants::HOURLY_BONUS_LAST_TIME, DateTime::Now());
     if (HourlyBonus* clock = HourlyBonus::instance.get()) clock->GetTheTimeDifference();
     gameObject()->SetActive(false);

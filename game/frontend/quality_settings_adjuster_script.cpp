@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/render/screen.h"
-#include "engine/time/clock.h"
+#include "engine/core/clock.h"
 
 namespace tabby::game {
 

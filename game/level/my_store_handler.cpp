@@ -18,7 +18,11 @@ int At(const std::vector<int>& table, int i, const char* what) {
 }
 }  // namespace
 
-void MyStoreHandler::Awake() { myStoreInstance.Claim(this); }
+void MyStoreHandler::Awake() {
+    if (myStoreInstance.Claim(this)) CoinWallet::Publish(this);
+}
+
+void MyStoreHandler::OnDestroy() { CoinWallet::Withdraw(this); }
 
 int MyStoreHandler::getTotalCoins() const { return Prefs::GetInt(PrefKeys::TotalCoinsEarned, 0); }
 

@@ -1,6 +1,7 @@
 // MyStoreHandler: the coin wallet of the running game. The balance lives in the stored
 // "totalCoins_Earned"; the first wallet created is kept across scene loads, a later one removes
 // its own object. Callers test `myStoreInstance` and neither pay nor show coins without it.
+// The kept wallet is also published as the front end's CoinWallet (the bonuses pay into it).
 //
 // Designer-set fields:
 //   totalRewardsPerLevel   coins per level number (a query for content)
@@ -11,10 +12,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/single_instance.h"
+#include "game/frontend/coin_wallet.h"
 
 namespace tabby::game {
 
-class MyStoreHandler : public Behaviour {
+class MyStoreHandler : public Behaviour, public CoinWallet {
 public:
     int totalCoins = 0;  // last balance written
     std::vector<int> totalRewardsPerLevel;
@@ -23,8 +25,8 @@ public:
     int videoReward = 0;
     static inline SingleInstance<MyStoreHandler> myStoreInstance;
 
-    int getTotalCoins() const;
-    void setTotalCoins(int temp);
+    int getTotalCoins() const override;
+    void setTotalCoins(int temp) override;
     // Table look-ups; an index outside the table reads as 0 (with an error line).
     int assignCoinsPerLevel(int levelNumber) const;
     bool returnCheckTotalCoinsForProduct(int productNumber) const;
@@ -34,6 +36,7 @@ public:
     void showRewardedAd() {}
 
     void Awake() override;
+    void OnDestroy() override;
 
     TABBY_COMPONENT(MyStoreHandler,
                     FIELDS(totalCoins, totalRewardsPerLevel, costOfProduct, inMyStoreRewardedAds, videoReward),

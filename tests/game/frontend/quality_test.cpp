@@ -10,7 +10,7 @@
 #include "engine/render/quality_level.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
-#include "engine/time/clock.h"
+#include "engine/core/clock.h"
 #include "game/frontend/fps_based_quality_handler.h"
 #include "game/frontend/low_memory.h"
 #include "game/frontend/quality_handler.h"
