@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 
@@ -209,6 +210,11 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
         services_.device.memoryMB = int(num);
         return true;
     }
+    if (cmd == "lowmemory") {
+        if (n != 1) return usage("lowmemory");
+        Device::NotifyLowMemory();
+        return true;
+    }
     if (cmd == "key") {
         if (n != 2) return usage("key NAME");
         std::string name = Word(s, 1) == "Back" ? "Escape" : Word(s, 1);
@@ -351,6 +357,17 @@ bool Playthrough::Expect(const ScriptStep& s, std::string& found) {
         int active = world_.scenes().GetActiveScene().buildIndex;
         found = "scene " + std::to_string(active);
         return active == num;
+    }
+    if (what == "screen" && n == 4 && !s.words[1].quoted) {
+        long long h = 0;
+        if (!ParseInt(Word(s, 2), num) || !ParseInt(Word(s, 3), h)) return found = "usage: expect screen W H", false;
+        found = std::to_string(Screen::width()) + "x" + std::to_string(Screen::height());
+        return Screen::width() == num && Screen::height() == h;
+    }
+    if (what == "quality" && n == 3 && !s.words[1].quoted) {
+        if (!ParseInt(Word(s, 2), num)) return found = "usage: expect quality N", false;
+        found = "level " + std::to_string(QualitySettings::GetQualityLevel());
+        return QualitySettings::GetQualityLevel() == num;
     }
     if (what == "timescale" && n == 3 && !s.words[1].quoted) {
         if (!ParseNumber(Word(s, 2), real)) return found = "usage: expect timescale X", false;

@@ -14,7 +14,8 @@
 //   expect apart REF REF          (the two elements' screen rectangles do not overlap)
 //   expect clear banner           (no banner on screen covers a drawn image or label)
 //   screen W H                    (the screen size the interface lays out for)
-//   clock "YYYY-MM-DD HH:MM:SS" | clock +DURATION (+25h, +10m, +3s, +1d2h) | memory MB
+//   clock "YYYY-MM-DD HH:MM:SS" | clock +DURATION (+25h, +10m, +3s, +1d2h) | memory MB | lowmemory
+//   expect screen W H | expect quality N     (the rendering resolution, the quality level)
 //   key NAME | stick X Y | stick off
 //   walk X Z [SECONDS]   (the stick steers the player to a point of the ground as a player aims
 //                        at it on screen; stopped by what stands there within 0.6 m counts as

@@ -27,7 +27,12 @@ bool ParseLine(const std::string& line, int number, ScriptStep& step, std::strin
                     closed = true;
                     break;
                 }
-                if (c == '\\' && i < end && (line[i] == '"' || line[i] == '\\')) c = line[i++];
+                if (c == '\\' && i < end && (line[i] == '"' || line[i] == '\\')) {
+                    c = line[i++];
+                } else if (c == '\\' && i < end && line[i] == 'n') {  // a line break in a caption
+                    c = '\n';
+                    ++i;
+                }
                 tok.text += c;
             }
             if (!closed) {

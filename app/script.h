@@ -1,5 +1,5 @@
 // Playthrough scripts: one command per line, `#` at the start of a word begins a comment,
-// texts in double quotes (with \" and \\ inside). See playthrough.h for the commands.
+// texts in double quotes (with \", \\ and \n, a line break, inside). See playthrough.h for the commands.
 #pragma once
 #include <string>
 #include <vector>

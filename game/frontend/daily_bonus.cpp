@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/core/clock.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tweens.h"
 #include "engine/ui/button.h"

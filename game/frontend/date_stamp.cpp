@@ -83,7 +83,8 @@ void WriteStamp(const std::string& key, DateTime local) { Prefs::SetString(key, 
 std::string TimerCaption(TimeSpan d) {
     std::string out;
     out.reserve(12);
-    AppendPart(out, d.Hours());
+    // Whole hours, days included: a two-day countdown reads 47:59:59, not 23:59:59.
+    AppendPart(out, int(d.ticks / TimeSpan::kTicksPerHour));
     out += ':';
     AppendPart(out, d.Minutes());
     out += ':';

@@ -72,8 +72,8 @@ bool Decode(const std::string& text, DateTime& local);
 std::optional<DateTime> ReadStamp(const std::string& key, DateTime now);
 void WriteStamp(const std::string& key, DateTime local);
 
-// "hh:mm:ss": the hours, minutes and seconds parts, each at least two digits (a negative part
-// keeps its sign: "00:-07:00").
+// "hh:mm:ss": the whole hours (days included), the minutes and the seconds parts, each at
+// least two digits (a negative part keeps its sign: "00:-07:00").
 std::string TimerCaption(TimeSpan d);
 
 }  // namespace tabby::game

@@ -1,8 +1,8 @@
 #include "game/frontend/day_unlock.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/transform.h"
 #include "engine/prefs/prefs.h"
-#include "engine/core/clock.h"
 #include "game/core/pref_keys.h"
 #include "game/frontend/constants.h"
 #include "game/frontend/lockable_button.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/render/quality_settings.h"
-#include "engine/core/clock.h"
 
 namespace tabby::game {
 

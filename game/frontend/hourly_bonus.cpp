@@ -1,8 +1,8 @@
 #include "game/frontend/hourly_bonus.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/core/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frontend/constants.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/render/screen.h"
-#include "engine/core/clock.h"
 
 namespace tabby::game {
 

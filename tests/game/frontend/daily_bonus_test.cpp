@@ -147,8 +147,7 @@ TEST_F(DailyBonusCalendar, TheAnchorRollsOverADayAfterItWasStamped) {
     DateTime stamped;
     ASSERT_TRUE(DateStamp::Decode(Prefs::GetString("MUD_UNLOCK_TIME_"), stamped));
     EXPECT_EQ(stamped, DateTime::Now());
-    // A whole day left shows its hours part only; a second later the new day counts down.
-    EXPECT_EQ(timer->text, "00:00:00");
+    EXPECT_EQ(timer->text, "24:00:00");
     Advance(1);
     world->RunSeconds(1.1);
     EXPECT_EQ(timer->text, "23:59:59");

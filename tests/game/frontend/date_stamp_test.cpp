@@ -76,7 +76,7 @@ TEST(TimerCaption, PartsOfTheSpanWithTwoDigitsEach) {
         {TimeSpan::FromMinutes(1), "00:01:00"},
         {TimeSpan::FromSeconds(0), "00:00:00"},
         {TimeSpan{TimeSpan::kTicksPerSecond * 3 / 2}, "00:00:01"},     // fractions are cut off
-        {TimeSpan::FromDays(1) + TimeSpan::FromHours(2), "02:00:00"},  // whole days are not shown
+        {TimeSpan::FromDays(1) + TimeSpan::FromHours(2), "26:00:00"},  // days count as hours
         {TimeSpan::FromMinutes(-7), "00:-07:00"},
         {TimeSpan::FromSeconds(-3725), "-01:-02:-05"},
     };

@@ -88,10 +88,10 @@ TEST_F(ModeUnlock, TheMode5CardOpensTwoDaysAfterTheAnchor) {
     ASSERT_TRUE(DateStamp::Decode(Prefs::GetString("MUD_UNLOCK_TIME_"), anchor));
     EXPECT_EQ(anchor, DateTime::Now());
     world->RunSeconds(1.1);
-    EXPECT_EQ(caption->text, "UNLOCKS IN\n00:00:00");  // two whole days: the hours part is 0
+    EXPECT_EQ(caption->text, "UNLOCKS IN\n48:00:00");
     device.fake.Advance(3600 + 1);
     world->RunSeconds(1.1);
-    EXPECT_EQ(caption->text, "UNLOCKS IN\n22:59:59");
+    EXPECT_EQ(caption->text, "UNLOCKS IN\n46:59:59");
     EXPECT_EQ(Prefs::GetInt("unlock_mode5"), 0);
     device.fake.Advance(47 * 3600);
     world->RunSeconds(1.1);

@@ -3,6 +3,7 @@
 // collapses, and the low-memory notice.
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
@@ -10,7 +11,6 @@
 #include "engine/render/quality_level.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
-#include "engine/core/clock.h"
 #include "game/frontend/fps_based_quality_handler.h"
 #include "game/frontend/low_memory.h"
 #include "game/frontend/quality_handler.h"
