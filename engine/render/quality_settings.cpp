@@ -16,7 +16,9 @@ DefinedLevels& defined() {
     static DefinedLevels d;
     return d;
 }
-int Clamp(int level) { return level < 0 ? 0 : (level >= QualitySettings::kLevelCount ? QualitySettings::kLevelCount - 1 : level); }
+int Clamp(int level) {
+    return level < 0 ? 0 : (level >= QualitySettings::kLevelCount ? QualitySettings::kLevelCount - 1 : level);
+}
 }  // namespace
 
 void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {

@@ -18,19 +18,12 @@ int FPSBasedQualityHandler::LevelForMemory(int megabytes) {
 }
 
 void FPSBasedQualityHandler::Awake() {
-    if (!instance) {
-        instance = Ref<FPSBasedQualityHandler>(this);
-        DontDestroyOnLoad(gameObject());
-    } else if (instance.get() != this) {
-        Destroy(gameObject());  // a copy: its memory choice below still applies
-    }
+    instance.Claim(this);  // a copy removes its object, but its memory choice below still applies
     deviceMem = Device::systemMemorySize();
     callMethod();
 }
 
-void FPSBasedQualityHandler::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
+void FPSBasedQualityHandler::OnDestroy() { instance.Release(this); }
 
 void FPSBasedQualityHandler::callMethod() {
     const int level = LevelForMemory(deviceMem);

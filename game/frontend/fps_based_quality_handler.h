@@ -8,13 +8,14 @@
 // a later copy still applies its memory choice, then removes its own object.
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 #include "game/frontend/quality_handler.h"
 
 namespace tabby::game {
 
 class FPSBasedQualityHandler : public Behaviour {
 public:
-    static inline Ref<FPSBasedQualityHandler> instance;  // the kept instance
+    static inline SingleInstance<FPSBasedQualityHandler> instance;  // the kept instance
     static constexpr float kMinFps = 24;
     static constexpr float kTestSeconds = 5;
 

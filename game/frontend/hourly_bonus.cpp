@@ -1,8 +1,6 @@
 #include "game/frontend/hourly_bonus.h"
 
 #include "engine/core/clock.h"
-#include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/frontend/constants.h"
@@ -11,19 +9,13 @@
 namespace tabby::game {
 
 void HourlyBonus::Awake() {
-    if (!instance) {
-        instance = Ref<HourlyBonus>(this);
-        DontDestroyOnLoad(gameObject());
-        HourlyBonusClock::Publish(this);
-    } else if (instance.get() != this) {
-        Destroy(gameObject());  // a copy: it still refreshes the calendar flag below
-    }
+    // A copy removes its object, but still refreshes the calendar flag below.
+    if (instance.Claim(this)) HourlyBonusClock::Publish(this);
     GetTheTimeDifference();
 }
 
 void HourlyBonus::OnDestroy() {
-    if (instance.get() != this) return;
-    instance = nullptr;
+    instance.Release(this);
     HourlyBonusClock::Withdraw(this);
 }
 

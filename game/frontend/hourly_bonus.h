@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 #include "game/frontend/date_stamp.h"
 #include "game/frontend/hourly_bonus_clock.h"
 
@@ -16,7 +17,7 @@ namespace tabby::game {
 
 class HourlyBonus : public Behaviour, public HourlyBonusClock {
 public:
-    static inline Ref<HourlyBonus> instance;  // the kept instance
+    static inline SingleInstance<HourlyBonus> instance;  // the kept instance
     static constexpr const char* kCollectCaption = "COLLECT BONUS";
 
     TimeSpan bonusTimeDifference;  // now minus the last claim

@@ -12,13 +12,7 @@
 namespace tabby::game {
 
 void LowMemory::Start() {
-    if (!instance) {
-        instance = Ref<LowMemory>(this);
-        DontDestroyOnLoad(gameObject());
-    } else if (instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
+    if (!instance.Claim(this)) return;  // a copy removes its object and does not listen
     if (Device::systemMemorySize() > kMaxMemoryMB || listener_) return;
     Ref<LowMemory> self(this);
     listener_ = Device::AddLowMemoryListener([self] {
@@ -29,7 +23,7 @@ void LowMemory::Start() {
 void LowMemory::OnDestroy() {
     if (listener_) Device::RemoveLowMemoryListener(listener_);
     listener_ = 0;
-    if (instance.get() == this) instance = nullptr;
+    instance.Release(this);
 }
 
 void LowMemory::OnLowMemory() {

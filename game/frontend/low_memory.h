@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 #include "engine/render/texture.h"
 
 namespace tabby::game {
 
 class LowMemory : public Behaviour {
 public:
-    static inline Ref<LowMemory> instance;  // the kept instance
+    static inline SingleInstance<LowMemory> instance;  // the kept instance
     static constexpr int kMaxMemoryMB = 4096;
     static constexpr float kShrink = 0.8f;
 

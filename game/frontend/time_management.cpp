@@ -1,25 +1,16 @@
 #include "game/frontend/time_management.h"
 
-#include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "game/frontend/constants.h"
 
 namespace tabby::game {
 
 void TimeManagement::Awake() {
-    if (!instance) {
-        instance = Ref<TimeManagement>(this);
-        DontDestroyOnLoad(gameObject());
-    } else if (instance.get() != this) {
-        Destroy(gameObject());  // a copy: it still refreshes the calendar flag below
-    }
+    instance.Claim(this);  // a copy removes its object, but still refreshes the calendar flag
     GetTheTimeDifference();
     if (bonusTimeDifference.Days() > 0) Constants::SetDailyBonusDontShowAgain(1);
 }
 
-void TimeManagement::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
+void TimeManagement::OnDestroy() { instance.Release(this); }
 
 void TimeManagement::GetTheTimeDifference() {
     currentDate = DateTime::Now();

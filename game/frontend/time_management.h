@@ -8,13 +8,14 @@
 // otherwise read the days measured at the first start of the game).
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/single_instance.h"
 #include "game/frontend/date_stamp.h"
 
 namespace tabby::game {
 
 class TimeManagement : public Behaviour {
 public:
-    static inline Ref<TimeManagement> instance;  // the kept instance
+    static inline SingleInstance<TimeManagement> instance;  // the kept instance
 
     TimeSpan bonusTimeDifference;  // now minus the last daily claim
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/prefs/memory_pref_store.h"
@@ -35,6 +36,7 @@ class BonusFixture : public ::testing::Test {
 protected:
     static constexpr int kDays = 7;
     MemoryPrefStore store;
+    ServiceSlot<PrefStore>::Scope installedPrefs{&store};
     ScopedFakeDevice device;
     LogCapture logs;
     std::unique_ptr<World> world;
@@ -65,14 +67,12 @@ protected:
 
     void SetUp() override {
         SetLogToStderr(false);
-        Prefs::Use(&store);
         device.fake.nowSeconds = At(2026, 3, 2, 10);
         world = std::make_unique<World>();
         world->scenes().Register(0, "menu", [this](World& w) { return Build(w); });
     }
     void TearDown() override {
         world.reset();
-        Prefs::Use(nullptr);
         SetLogToStderr(true);
     }
 

@@ -7,6 +7,7 @@
 
 #include "bonus_fixture.h"
 #include "engine/core/log.h"
+#include "engine/core/service_slot.h"
 #include "engine/device/device.h"
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
@@ -46,7 +47,7 @@ TEST(DateStamp, ReadsAnyKindAndRefusesWhatIsNoStamp) {
 TEST(DateStamp, DamagedStampsAreDroppedOnceAndFutureOnesCountFromNow) {
     ScopedFakeDevice device;
     MemoryPrefStore store;
-    Prefs::Use(&store);
+    ServiceSlot<PrefStore>::Scope installedPrefs{&store};
     SetLogToStderr(false);
     LogCapture logs;
     const DateTime now = DateTime::Now();
@@ -63,7 +64,6 @@ TEST(DateStamp, DamagedStampsAreDroppedOnceAndFutureOnesCountFromNow) {
 
     WriteStamp("K", now + TimeSpan::FromHours(-2));
     EXPECT_EQ(ReadStamp("K", now), now + TimeSpan::FromHours(-2));
-    Prefs::Use(nullptr);
     SetLogToStderr(true);
 }
 
