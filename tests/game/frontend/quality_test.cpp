@@ -8,7 +8,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
-#include "engine/render/quality_level.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
 #include "game/frontend/fps_based_quality_handler.h"
