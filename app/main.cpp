@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/check_content.h"
+#include "app/make_board.h"
 #include "app/options.h"
 #include "app/playthrough.h"
 #include "app/windowed.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
             return 0;
         case AppMode::CheckContent:
             return RunContentCheck(opts.contentDir, std::cout);
+        case AppMode::MakeBoard:
+            return RunMakeBoard(opts.makeBoard, std::cout, std::cerr);
         case AppMode::Headless:
             return RunHeadless(opts.script, opts.contentDir, opts.dataDir, opts.verbose, std::cout);
         case AppMode::WindowScript: {

@@ -12,6 +12,7 @@ const char* UsageText() {
            "  tabby --headless --script FILE [--data-dir DIR] [--content DIR] [--verbose]\n"
            "  tabby --script FILE [--size WxH] [--data-dir DIR] [--content DIR] [--verbose]\n"
            "  tabby --check-content DIR\n"
+           "  tabby --make-board FILE [--grid CxR] [--seed N] [--time SECONDS] [--category NAME] WORD...\n"
            "  tabby --help | --version\n";
 }
 
@@ -26,6 +27,12 @@ std::string DefaultContentDir() {
 bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
     out = AppOptions{};
     bool headless = false, check = false;
+    // The board maker takes the rest of the line as its own arguments.
+    if (!args.empty() && args[0] == "--make-board") {
+        out.mode = AppMode::MakeBoard;
+        out.makeBoard.assign(args.begin() + 1, args.end());
+        return true;
+    }
     auto value = [&](size_t& i, std::string& dst) {
         if (i + 1 >= args.size() || args[i + 1].empty()) {
             error = args[i] + " needs a value";

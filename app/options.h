@@ -5,13 +5,14 @@
 //   tabby --script FILE [--size WxH] ...   the same playthrough with a window, so that its
 //                                          `screenshot FILE` steps write pictures
 //   tabby --check-content DIR
+//   tabby --make-board FILE [--grid CxR] [--seed N] [--time SECONDS] [--category NAME] WORD...
 #pragma once
 #include <string>
 #include <vector>
 
 namespace tabby::app {
 
-enum class AppMode { Window, Headless, WindowScript, CheckContent, Help, Version };
+enum class AppMode { Window, Headless, WindowScript, CheckContent, MakeBoard, Help, Version };
 
 struct AppOptions {
     AppMode mode = AppMode::Window;
@@ -22,8 +23,9 @@ struct AppOptions {
     bool fullscreen = false;  // --fullscreen (--windowed, the default, turns it off)
     int width = 1280;         // --size WxH
     int height = 720;
-    std::string screenshot;  // --screenshot FILE: a PNG of the window after --frames N frames
-    int frames = -1;         // --frames N: stop after N frames (-1: play until quit)
+    std::string screenshot;              // --screenshot FILE: a PNG of the window after --frames N frames
+    int frames = -1;                     // --frames N: stop after N frames (-1: play until quit)
+    std::vector<std::string> makeBoard;  // the words after --make-board (make_board.h reads them)
 };
 
 // Parses argv. False with `error` set on an unknown option or a missing value.

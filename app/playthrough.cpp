@@ -253,6 +253,7 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
         found = "wrote " + Word(s, 1);
         return true;
     }
+    if (cmd == "touch" || cmd == "drag") return Gesture(s, found);
     found = "unknown command " + cmd;
     return false;
 }

@@ -21,6 +21,10 @@
 //                        at it on screen; stopped by what stands there within 0.6 m counts as
 //                        there; fails when blocked farther off, or not there within SECONDS
 //                        (30 by default))
+//   touch down REF|X Y | touch move REF|X Y | touch up | drag REF REF ...   (one finger, through
+//     pointer routing; X Y in the 1920 x 1080 interface units from the lower left; a REF is the
+//     centre of its interface rectangle or of the object as the main camera sees it; each event
+//     takes a frame; drag presses on the first, moves over the others and lifts on the last)
 //   ads FORMAT fill|fail [SECONDS] | ads reward | ads close | ads failshow
 //   screenshot FILE   (a PNG of the window; only when the script runs with a window)
 // One wait or frames step runs at most an hour of simulated play unless maxstep raises the limit.
@@ -43,6 +47,7 @@
 
 #include "app/script.h"
 #include "engine/core/reflect.h"
+#include "engine/input/touch.h"
 
 namespace tabby {
 class World;
@@ -82,6 +87,11 @@ private:
     void RunFrames(long frames);
     // False, with `found` saying why, when `frames` would run longer than one step may.
     bool WithinStepLimit(long frames, std::string& found) const;
+    // Pointer gestures (playthrough_gestures.cpp).
+    bool Gesture(const ScriptStep& s, std::string& found);
+    // The screen point of words [at, at + count): one REF or X Y.
+    bool GesturePoint(const ScriptStep& s, size_t at, size_t count, Vec2& screen, std::string& found);
+    bool TouchAt(Vec2 screen, TouchPhase phase, std::string& found);
 
     // References (playthrough_refs.cpp).
     Component* FindInstance(const std::string& typeAndIndex, std::string& err);
@@ -100,6 +110,8 @@ private:
     size_t eventMark_ = 0;
     int failures_ = 0;
     ScreenshotFn screenshot_;
+    bool touching_ = false;  // the gesture finger is down
+    Vec2 lastTouch_{0, 0};
 };
 
 // `tabby --headless --script FILE`: loads the content pack, plays the script, exit status 0 when

@@ -14,6 +14,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/sprite_renderer.h"
 
 namespace tabby::gl {
 
@@ -60,7 +61,7 @@ Mat4 CameraProjection(const Camera& cam, float aspect) {
 }
 
 bool SceneRenderer::Init() {
-    if (!lit_.Build(kLitVs, kLitFs, "lit") || !sky_.Build(kSkyVs, kSkyFs, "sky")) return false;
+    if (!lit_.Build(kLitVs, kLitFs, "lit") || !sky_.Build(kSkyVs, kSkyFs, "sky") || !sprites_.Init()) return false;
     glGenVertexArrays(1, &skyVao_);
     items_.reserve(4096);
     return true;
@@ -69,6 +70,7 @@ bool SceneRenderer::Init() {
 void SceneRenderer::Collect(GameObject* go) {
     if (!go->activeInHierarchy()) return;
     if (auto* r = go->GetComponent<MeshRenderer>(); r && r->enabled()) items_.push_back(r);
+    if (auto* s = go->GetComponent<SpriteRenderer>(); s && s->enabled()) sprites_.Add(s);
     if (auto* p = go->GetComponent<ParticleSystem>(); p && p->enabled() && p->particleCount() > 0)
         particles_.push_back(p);
     if (!sun_)
@@ -79,6 +81,7 @@ void SceneRenderer::Collect(GameObject* go) {
 void SceneRenderer::Draw(World& world, int width, int height) {
     items_.clear();
     particles_.clear();
+    sprites_.Clear();
     sun_ = nullptr;
     for (auto* root : world.roots()) Collect(root);
     cameras_.clear();
@@ -194,6 +197,7 @@ void SceneRenderer::DrawCamera(Camera& cam, int width, int height) {
         glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glBindVertexArray(0);
+    sprites_.Draw(cam, vp);
     DrawParticles(cam, vp, view);
 }
 

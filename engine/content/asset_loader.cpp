@@ -52,7 +52,7 @@ struct AssetScope final : LoadContext {
 
 }  // namespace
 
-bool AssetLoader::Load(ContentReport& report, std::vector<ContentPack::FileUse>& files) {
+bool AssetLoader::Load(ContentReport& report, std::vector<ContentPack::FileUse>& files, std::vector<LoadedAsset>* made) {
     int errors = 0;
     auto error = [&](const std::string& file, const std::string& place, const std::string& msg) {
         ++errors;
@@ -141,7 +141,10 @@ bool AssetLoader::Load(ContentReport& report, std::vector<ContentPack::FileUse>&
             files.push_back(ContentPack::FileUse{norm, f, p.file, p.place + "." + f->field});
         }
     if (errors) return false;
-    for (auto& p : pending) Assets::AddAsset(p.type, std::move(p.asset));
+    for (auto& p : pending) {
+        if (made) made->push_back(LoadedAsset{p.type, p.asset->name(), p.file, p.place});
+        Assets::AddAsset(p.type, std::move(p.asset));
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/content/content_checks.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tabby {
@@ -13,20 +14,25 @@ std::multimap<std::string, RegisteredCheck>& checks() {
     static std::multimap<std::string, RegisteredCheck> c;
     return c;
 }
+std::multimap<std::string, AssetCheck>& assetChecks() {
+    static std::multimap<std::string, AssetCheck> c;
+    return c;
+}
 }  // namespace
 
-ContentCheckContext::ContentCheckContext(const Component& c, ContentReport& report, std::string file, std::string place)
-    : component_(c), report_(report), file_(std::move(file)), place_(std::move(place)) {}
+ContentCheckContext::ContentCheckContext(const Object& checked, ContentReport& report, std::string file,
+                                         std::string place)
+    : checked_(checked), report_(report), file_(std::move(file)), place_(std::move(place)) {}
 
 void ContentCheckContext::Error(const std::string& message) { report_.Add(file_, place_, message); }
 
 Json ContentCheckContext::Field(const std::string& name) {
-    const FieldInfo* f = component_.GetType()->FindField(name);
+    const FieldInfo* f = checked_.GetType()->FindField(name);
     if (!f) {
-        Error("the check reads field " + name + ", which " + component_.GetType()->name + " does not declare");
+        Error("the check reads field " + name + ", which " + checked_.GetType()->name + " does not declare");
         return Json();
     }
-    return f->ops->toJson(f->at(const_cast<Component*>(&component_)));
+    return f->ops->toJson(f->at(const_cast<Object*>(&checked_)));
 }
 
 int ContentCheckContext::IntField(const std::string& name) {
@@ -63,10 +69,25 @@ void RunContentChecks(const Component& c, ContentReport& report, const std::stri
     }
 }
 
+void RegisterAssetCheck(const std::string& typeName, AssetCheck fn) { assetChecks().emplace(typeName, std::move(fn)); }
+
+void RunAssetChecks(const Object& asset, ContentReport& report, const std::string& file, const std::string& place) {
+    for (const TypeInfo* t = asset.GetType(); t; t = t->base) {
+        auto [lo, hi] = assetChecks().equal_range(t->name);
+        for (auto it = lo; it != hi; ++it) {
+            ContentCheckContext ctx(asset, report, file, place);
+            it->second(asset, ctx);
+        }
+    }
+}
+
 std::vector<std::string> ChecksForUnknownTypes() {
     std::vector<std::string> out;
-    for (auto& [name, fn] : checks())
-        if (!FindType(name) && (out.empty() || out.back() != name)) out.push_back(name);
+    auto unknown = [&out](const std::string& name) {
+        if (!FindType(name) && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+    };
+    for (auto& entry : checks()) unknown(entry.first);
+    for (auto& entry : assetChecks()) unknown(entry.first);
     return out;
 }
 

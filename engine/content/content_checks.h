@@ -7,6 +7,9 @@
 //           ctx.RequireRefs({"backButton"});
 //           ctx.RequireListAtLeast("Objectives", ctx.IntField("levels"), "levels");
 //       });
+//
+// Asset checks (RegisterAssetCheck) do the same for the pack's assets, reported against the
+// asset file and the asset's name.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -20,9 +23,10 @@ namespace tabby {
 
 class ContentCheckContext {
 public:
-    ContentCheckContext(const Component& c, ContentReport& report, std::string file, std::string place);
+    // `checked` is the component or asset under check.
+    ContentCheckContext(const Object& checked, ContentReport& report, std::string file, std::string place);
 
-    const Component& component() const { return component_; }
+    const Object& checked() const { return checked_; }
     // Reports a problem with this component.
     void Error(const std::string& message);
 
@@ -35,7 +39,7 @@ public:
     void RequireListAtLeast(const std::string& list, int n, const std::string& why);
 
 private:
-    const Component& component_;
+    const Object& checked_;
     ContentReport& report_;
     std::string file_;
     std::string place_;
@@ -62,6 +66,18 @@ struct ContentCheckRegistration {
 // Runs every check that applies to `c` (file checks too when `withFiles`).
 void RunContentChecks(const Component& c, ContentReport& report, const std::string& file, const std::string& place,
                       bool withFiles = true);
+using AssetCheck = std::function<void(const Object&, ContentCheckContext&)>;
+
+// Adds a check for assets of `typeName` (and types derived from it).
+void RegisterAssetCheck(const std::string& typeName, AssetCheck fn);
+
+struct AssetCheckRegistration {
+    AssetCheckRegistration(const std::string& typeName, AssetCheck fn) { RegisterAssetCheck(typeName, std::move(fn)); }
+};
+
+// Runs every asset check that applies to `asset`, described at `place` of `file`.
+void RunAssetChecks(const Object& asset, ContentReport& report, const std::string& file, const std::string& place);
+
 // Names of registered checks whose type is not known (a typo in a game module).
 std::vector<std::string> ChecksForUnknownTypes();
 

@@ -10,6 +10,7 @@
 #include "engine/content/internal/content_json.h"
 #include "engine/content/internal/prefab_templates.h"
 #include "engine/content/internal/scene_file_builder.h"
+#include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
@@ -243,7 +244,7 @@ const SceneIndexEntry* ContentPack::FindScene(int number) const {
 bool ContentPack::LoadAssets(ContentReport& report) {
     if (assetsLoaded_ == 0) {
         AssetLoader loader(*this);
-        assetsLoaded_ = loader.Load(report, fileUses_) ? 1 : -1;
+        assetsLoaded_ = loader.Load(report, fileUses_, &loadedAssets_) ? 1 : -1;
     }
     return assetsLoaded_ == 1;
 }
@@ -302,7 +303,10 @@ std::function<bool(const std::string&, std::string&, std::string&)> ContentPack:
 }
 
 void ContentPack::Check(ContentReport& report, bool withFiles) {
-    LoadAssets(report);
+    if (LoadAssets(report))
+        for (auto& a : loadedAssets_)
+            if (const Object* asset = Assets::FindOfType(a.type, a.name))
+                RunAssetChecks(*asset, report, a.file, a.place);
     if (withFiles)
         for (const FileUse& use : fileUses_) {
             std::string bytes, error;

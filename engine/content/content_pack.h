@@ -24,6 +24,14 @@ class World;
 class GameObject;
 struct ContentFileField;
 
+// Where an asset was described: its type and name, its file and its place there.
+struct LoadedAsset {
+    const TypeInfo* type;
+    std::string name;
+    std::string file;
+    std::string place;
+};
+
 struct SceneIndexEntry {
     int number = 0;
     std::string name;
@@ -72,10 +80,10 @@ public:
     // does not load. The pack must outlive the world's use of it.
     void RegisterScenes(World& world);
 
-    // Reports every content error of the pack: index, assets, every scene built in a scratch
-    // world (no component is activated) and the registered content checks; with `withFiles`
-    // also the checks of the media files the scenes use (model files). The game starts without
-    // those: it survives a broken model by drawing a stand-in.
+    // Reports every content error of the pack: index, assets (and their registered checks),
+    // every scene built in a scratch world (no component is activated) and the registered
+    // content checks; with `withFiles` also the checks of the media files the scenes use (model
+    // files). The game starts without those: it survives a broken model by drawing a stand-in.
     void Check(ContentReport& report, bool withFiles = true);
 
     // Puts a path the pack names through its one normalisation and its real-path check: `norm`
@@ -120,6 +128,7 @@ private:
     std::vector<std::string> assetFiles_;
     int assetsLoaded_ = 0;  // 0 not yet, 1 loaded, -1 failed
     std::vector<FileUse> fileUses_;
+    std::vector<LoadedAsset> loadedAssets_;
 };
 
 // A relative path inside a pack, normalised ("a/./b" -> "a/b"); false for absolute paths and

@@ -385,7 +385,8 @@ void InputSystem::setHover(Pointer& p, GameObject* now) {
 void InputSystem::pointerMoved(Pointer& p, Vec2 pos) {
     p.data.delta = pos - p.data.position;
     p.data.position = pos;
-    if (p.id == -1) updateHover(p);
+    // The mouse hovers whether pressed or not; a finger is over things only while it touches.
+    if (p.id == -1 || p.active) updateHover(p);
     if (p.active) {
         if (GameObject* target = p.data.pointerDrag.get()) {
             p.data.dragging = true;

@@ -1,12 +1,13 @@
 // Draws the 3D scene of a world through each enabled camera (in depth order): the sky, then
 // every enabled mesh renderer whose layer the camera draws, lit by the first directional light
 // and the ambient colour; material colour, main texture with offset and scale, and emission;
-// particles as camera-facing squares.
+// world sprites (sprite_pass.h); particles as camera-facing squares.
 #pragma once
 #include <vector>
 
 #include "engine/backend/internal/gl_shader.h"
 #include "engine/backend/internal/primitive_meshes.h"
+#include "engine/backend/internal/sprite_pass.h"
 #include "engine/backend/internal/texture_cache.h"
 
 namespace tabby {
@@ -22,7 +23,7 @@ namespace tabby::gl {
 
 class SceneRenderer {
 public:
-    explicit SceneRenderer(TextureCache& textures) : textures_(textures) {}
+    explicit SceneRenderer(TextureCache& textures) : textures_(textures), sprites_(textures) {}
     bool Init();
     void Draw(World& world, int width, int height);
 
@@ -39,6 +40,7 @@ private:
     std::vector<MeshRenderer*> items_;
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particles_;
+    SpritePass sprites_;
     Light* sun_ = nullptr;  // the first active directional light met while collecting
 };
 
