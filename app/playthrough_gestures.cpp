@@ -12,6 +12,7 @@
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace tabby::app {
@@ -37,8 +38,9 @@ bool Playthrough::GesturePoint(const ScriptStep& s, size_t at, size_t count, Vec
     GameObject* go = ResolveRef(s.words[at], err);
     if (!go) return found = err.empty() ? "the reference is empty" : err, false;
     if (!go->activeInHierarchy()) return found = "'" + go->name() + "' is inactive", false;
-    if (auto* rt = go->GetComponent<RectTransform>()) {
-        screen = rt->ScreenRect().center();
+    // Interface objects by their rectangle (a plain child of an element takes its parent's).
+    if (go->GetComponent<RectTransform>() || go->GetComponentInParent<Canvas>()) {
+        screen = UIFrameOf(go).screenRect().center();
         return true;
     }
     Camera* cam = Camera::main();

@@ -222,6 +222,44 @@ TEST(Playthrough, DataDirKeepsPreferencesBetweenRuns) {
     fs::remove_all(dir);
 }
 
+TEST(Playthrough, TouchGesturesGoThroughPointerRouting) {
+    // Tap is a 200 x 100 button centred at (960, 240) of the 1920 x 1080 screen.
+    RunResult r = Play(R"(scene 0
+frames 1
+touch down "Canvas/Tap"
+touch up
+expect Counter.count 1
+touch down 960 240
+touch move 100 100
+touch up
+expect Counter.count 1
+drag "Canvas/Tap" "Canvas/Title" "Canvas/Tap"
+expect Counter.count 2
+touch up
+touch move 5 5
+touch down 960 240
+touch down 960 240
+touch up
+touch sideways
+drag "Canvas/Tap"
+touch down "Canvas/Panel"
+touch down "Canvas/Nope"
+touch down 1 2 3
+)");
+    EXPECT_EQ(r.status, 1);
+    for (int line : {3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 16}) EXPECT_TRUE(Ok(r.Line(line))) << r.Line(line);
+    EXPECT_NE(r.Line(3).find("(960, 240) over 'Tap'"), std::string::npos) << r.Line(3);
+    EXPECT_NE(r.Line(7).find("(100, 100) over nothing"), std::string::npos) << r.Line(7);
+    EXPECT_NE(r.Line(12).find("FAIL: no touch is down"), std::string::npos) << r.Line(12);
+    EXPECT_NE(r.Line(13).find("FAIL: no touch is down (touch down first)"), std::string::npos) << r.Line(13);
+    EXPECT_NE(r.Line(15).find("FAIL: a touch is already down"), std::string::npos) << r.Line(15);
+    EXPECT_NE(r.Line(17).find("FAIL: usage: touch down|move REF"), std::string::npos) << r.Line(17);
+    EXPECT_NE(r.Line(18).find("FAIL: usage: drag REF REF"), std::string::npos) << r.Line(18);
+    EXPECT_NE(r.Line(19).find("FAIL: 'Panel' is inactive"), std::string::npos) << r.Line(19);
+    EXPECT_TRUE(Failed(r.Line(20))) << r.Line(20);
+    EXPECT_NE(r.Line(21).find("FAIL: usage: touch down REF | touch down X Y"), std::string::npos) << r.Line(21);
+}
+
 TEST(Playthrough, BadInputGivesAMessageNotACrash) {
     RunResult broken = Play("scene 0\n", kBroken);
     EXPECT_EQ(broken.status, 1);
@@ -375,6 +413,10 @@ TEST(Options, ModesAndErrors) {
     EXPECT_FALSE(ParseOptions({"--script", "s.txt", "--screenshot", "x.png", "--frames", "3"}, o, err));
     EXPECT_FALSE(ParseOptions({"--frobnicate"}, o, err));
     EXPECT_EQ(err, "unknown option --frobnicate");
+    // The board maker takes the rest of the line.
+    ASSERT_TRUE(ParseOptions({"--make-board", "b.json", "--grid", "5x5", "CAT"}, o, err));
+    EXPECT_EQ(o.mode, AppMode::MakeBoard);
+    EXPECT_EQ(o.makeBoard, (std::vector<std::string>{"b.json", "--grid", "5x5", "CAT"}));
 }
 
 }  // namespace

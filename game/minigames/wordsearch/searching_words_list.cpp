@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/minigames/wordsearch/assigning_game_data.h"
 #include "game/minigames/wordsearch/searching_word.h"
+#include "game/minigames/wordsearch/shrink_to_fit.h"
 
 namespace tabby::game {
 
@@ -88,14 +89,7 @@ Vec2 SearchingWordsList::GetFirstSquarePosition(float cellW, float cellH) {
 }
 
 Vec3 SearchingWordsList::GetSquareScale(Vec3 defaultScale) {
-    Vec3 scale = defaultScale;
-    while (ShouldScaleDown(scale)) {
-        scale.x -= 0.01f;
-        if (scale.x <= 0) return Vec3(0.01f, 0.01f, defaultScale.z);
-        scale.y -= 0.01f;
-        if (scale.y <= 0) return Vec3(0.01f, 0.01f, defaultScale.z);
-    }
-    return scale;
+    return ShrinkToFit(defaultScale, [this](Vec3 s) { return ShouldScaleDown(s); });
 }
 
 int SearchingWordsList::FilledRows() const {

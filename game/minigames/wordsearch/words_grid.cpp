@@ -7,6 +7,7 @@
 #include "engine/ui/sprite_renderer.h"
 #include "game/minigames/wordsearch/assigning_game_data.h"
 #include "game/minigames/wordsearch/grid_square.h"
+#include "game/minigames/wordsearch/shrink_to_fit.h"
 
 namespace tabby::game {
 
@@ -79,14 +80,7 @@ void WordsGrid::SetSquaresPosition() {
 }
 
 Vec3 WordsGrid::GetSquareScale(Vec3 defaultScale) {
-    Vec3 scale = defaultScale;
-    while (ShouldScaleDown(scale)) {
-        scale.x -= 0.01f;
-        if (scale.x <= 0) return Vec3(0.01f, 0.01f, defaultScale.z);
-        scale.y -= 0.01f;
-        if (scale.y <= 0) return Vec3(0.01f, 0.01f, defaultScale.z);
-    }
-    return scale;
+    return ShrinkToFit(defaultScale, [this](Vec3 s) { return ShouldScaleDown(s); });
 }
 
 bool WordsGrid::ShouldScaleDown(Vec3 targetScale) {

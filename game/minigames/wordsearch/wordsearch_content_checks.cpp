@@ -7,7 +7,7 @@
 #include "engine/content/content_checks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/sprite_renderer.h"
 #include "game/minigames/wordsearch/assigning_game_data.h"
 #include "game/minigames/wordsearch/board_search.h"
@@ -115,6 +115,15 @@ const ContentCheckRegistration gridCheck("WordsGrid", [](const Component& c, Con
             ctx.Error("the square template needs a SpriteRenderer with its sprite (its size fits the grid)");
         if (!t->GetComponent<GridSquare>()) ctx.Error("the square template needs a GridSquare");
         if (!t->GetComponent<Collider>()) ctx.Error("the square template needs a collider (pointer events, ray hits)");
+        // Touching colliders let a diagonal ray graze the neighbours of the squares on it.
+        auto* box = t->GetComponent<BoxCollider>();
+        if (box && r && r->sprite && grid.squareOffset <= 0) {
+            const Vec2 tileSize = r->sprite->worldSize();
+            if (box->size.x >= tileSize.x || box->size.y >= tileSize.y)
+                ctx.Error(
+                    "the square template's box collider must be smaller than its sprite when squareOffset is 0 "
+                    "(touching squares let a diagonal selection take in their neighbours)");
+        }
     }
     if (grid.topPosition <= 0) ctx.Error("topPosition must be above 0");
     CheckLetters(grid, ctx);

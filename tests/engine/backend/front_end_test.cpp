@@ -16,11 +16,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_renderer.h"
 
 using namespace tabby;
 
@@ -149,6 +152,66 @@ TEST_F(FrontEndSmoke, AScreenshotThatCannotBeWrittenFailsTheRun) {
     std::string err;
     ASSERT_TRUE(fe.Open(opt, err)) << err;
     EXPECT_EQ(fe.Run(world, nullptr), 1);
+}
+
+// World sprites through an orthographic camera: the sprite's rectangle picks its part of the
+// texture, and a higher sorting order draws on top even when farther away.
+TEST_F(FrontEndSmoke, DrawsWorldSpritesBySortingOrder) {
+    World world;
+    GameObject* camObj = world.CreateObject("Main Camera");
+    camObj->setTag("MainCamera");
+    camObj->transform()->setPosition({0, 0, -5});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 1;
+    cam->backgroundColor = Color(0, 0, 0, 1);
+    RenderSettings::SetSkybox(nullptr);
+
+    auto* tex = Assets::Add<Texture>("smoke_sheet");
+    tex->Create(2, 1);
+    const uint8_t px2[8] = {0, 255, 0, 255, 255, 0, 255, 255};  // green, magenta
+    tex->pixels.assign(px2, px2 + 8);
+    auto* magenta = Assets::Add<Sprite>("smoke_magenta");
+    magenta->texture = "smoke_sheet";
+    magenta->rect = {1, 0, 1, 1};
+    magenta->pixelsPerUnit = 1;
+    auto* green = Assets::Add<Sprite>("smoke_green");
+    green->texture = "smoke_sheet";
+    green->rect = {0, 0, 1, 1};
+    green->pixelsPerUnit = 2;  // half a unit: a smaller square in the middle
+    GameObject* back = world.CreateObject("Back");
+    back->AddComponent<SpriteRenderer>()->sprite = Ref<Sprite>(magenta);
+    GameObject* front = world.CreateObject("Front");
+    front->transform()->setPosition({0, 0, 1});  // farther than Back, drawn later by its order
+    auto* fr = front->AddComponent<SpriteRenderer>();
+    fr->sprite = Ref<Sprite>(green);
+    fr->sortingOrder = 1;
+
+    FrontEndOptions opt;
+    opt.width = 200;
+    opt.height = 200;
+    opt.vsync = false;
+    opt.frames = 2;
+    opt.fixedFrameSeconds = 1.0 / 60;
+    opt.screenshotPath = shot;
+    FrontEnd fe;
+    std::string err;
+    ASSERT_TRUE(fe.Open(opt, err)) << err;
+    fe.Run(world, nullptr);
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(px, nullptr);
+    Pixel centre = At(px, w, 100, 100);  // the green square, half a unit across
+    EXPECT_GT(centre.g, 200);
+    EXPECT_LT(centre.r, 60);
+    Pixel ring = At(px, w, 100, 62);  // inside the magenta unit square, outside the green one
+    EXPECT_GT(ring.r, 200);
+    EXPECT_GT(ring.b, 200);
+    EXPECT_LT(ring.g, 60);
+    Pixel corner = At(px, w, 5, 5);  // outside both: the camera's background
+    EXPECT_LT(corner.r + corner.g + corner.b, 60);
+    stbi_image_free(px);
+    Assets::Clear();
 }
 
 }  // namespace

@@ -415,5 +415,20 @@ TEST_F(ContentLoader, ChecksRegisteredPerTypeRun) {
     EXPECT_TRUE(report.Contains("a.json: Page Gadget: Objectives has 2 entries but count needs 3"));
 }
 
+TEST_F(ContentLoader, AssetChecksNameTheAssetFileAndTheAsset) {
+    static const AssetCheckRegistration reg("TestSprite", [](const Object& a, ContentCheckContext& ctx) {
+        if (static_cast<const test::TestSprite&>(a).pixelsPerUnit > 60) ctx.Error("pixelsPerUnit is above 60");
+    });
+    Files files = BaseFiles();
+    files["assets.json"] = R"({"assets": [
+        {"type": "TestTexture", "name": "t", "fields": {"path": "t.png"}},
+        {"type": "TestSprite", "name": "small", "fields": {"texture": "t", "pixelsPerUnit": 50}},
+        {"type": "TestSprite", "name": "big", "fields": {"texture": "t", "pixelsPerUnit": 100}}]})";
+    ASSERT_TRUE(Open(files));
+    pack.Check(report);
+    EXPECT_TRUE(report.Contains("assets.json: big (TestSprite): pixelsPerUnit is above 60")) << report.ToString();
+    EXPECT_FALSE(report.Contains("small (TestSprite)"));
+}
+
 }  // namespace
 }  // namespace tabby

@@ -181,6 +181,24 @@ TEST_F(PointerRouting, TouchesArePointersByFinger) {
     EXPECT_EQ(b->events, (Events{"enter", "down", "up", "click", "exit"}));
 }
 
+TEST_F(PointerRouting, AFingerSlidingAcrossElementsEntersAndLeavesThemWhileItTouches) {
+    auto* canvas = MakeCanvas(w, "canvas");
+    auto* a = MakeElement(w, "a", canvas, {500, 500})->AddComponent<PointerLog>();
+    auto* b = MakeElement(w, "b", canvas, {700, 500})->AddComponent<PointerLog>();
+    w.RunFrames(1);
+    input->InjectTouch(0, {500, 500}, TouchPhase::Began);
+    w.RunFrames(1);
+    input->InjectTouch(0, {700, 500}, TouchPhase::Moved);
+    w.RunFrames(1);
+    EXPECT_EQ(a->events, (Events{"enter", "down", "exit", "drag"}));
+    EXPECT_EQ(b->events, (Events{"enter"}));
+    // Lifted over b: the release goes to a, where the press began; then the finger is over nothing.
+    input->InjectTouch(0, {700, 500}, TouchPhase::Ended);
+    w.RunFrames(1);
+    EXPECT_EQ(a->events.back(), "up");
+    EXPECT_EQ(b->events, (Events{"enter", "exit"}));
+}
+
 TEST_F(PointerRouting, WorldPickerObjectsGetPressAndClickUnlessTheInterfaceCoversThem) {
     auto* cube = w.CreateObject("cube");
     auto* log = cube->AddComponent<PointerLog>();

@@ -7,6 +7,7 @@
 #include "engine/prefs/memory_pref_store.h"
 #include "engine/prefs/prefs.h"
 #include "game/core/coin_math.h"
+#include "game/core/notification.h"
 #include "game/core/pref_keys.h"
 
 namespace tabby::game {
@@ -38,6 +39,27 @@ TEST_F(CoreTest, FreshInstallDefaults) {
     }
     EXPECT_EQ(Prefs::GetInt(PrefKeys::DailyBonusDontShowAgain, PrefKeys::DailyBonusDontShowAgainDefault), 1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::Coins, PrefKeys::CoinsDefault), 500);
+}
+
+TEST(Notification, RaiseWalksTheListAsItStoodWhenTheRaiseBegan) {
+    Notification<int> n;
+    std::vector<std::string> calls;
+    uint64_t second = 0;
+    n.Subscribe([&](int v) {
+        calls.push_back("a" + std::to_string(v));
+        n.Unsubscribe(second);                                                  // leaves during the raise
+        n.Subscribe([&](int w) { calls.push_back("c" + std::to_string(w)); });  // joins during it
+    });
+    second = n.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    n.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1"}));
+    calls.clear();
+    n.Raise(2);  // b has left; the c that joined during raise 1 is called now, not the next one
+    EXPECT_EQ(calls, (std::vector<std::string>{"a2", "c2"}));
+    EXPECT_EQ(n.subscriberCount(), 3u);
+    n.Clear();
+    EXPECT_FALSE(n.HasSubscribers());
+    n.Raise(3);  // nobody: nothing happens
 }
 
 TEST(CoinMath, SaturatesInsteadOfWrapping) {
