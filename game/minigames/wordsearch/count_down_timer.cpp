@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/time/clock.h"
 #include "game/level/countdown_format.h"
 #include "game/level/gameplay_script_handler.h"
 #include "game/minigames/wordsearch/assigning_game_data.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/clock.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_world.h"
-#include "engine/time/clock.h"
 #include "game/level/coins_handler.h"
 #include "game/level/gameplay_script_handler.h"
 #include "game/minigames/wordsearch/assigning_game_data.h"

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/core/asset.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/box_collider.h"
@@ -20,7 +22,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/services/recording_analytics.h"
-#include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -35,7 +36,6 @@
 #include "game/minigames/wordsearch/searching_words_list.h"
 #include "game/minigames/wordsearch/word_checker.h"
 #include "game/minigames/wordsearch/words_grid.h"
-#include "game/services/analytics/analytics_services.h"
 
 namespace tabby::game::testing {
 
@@ -61,7 +61,6 @@ protected:
         SetLogToStderr(false);
         Screen::Reset();
         Assets::Clear();
-        Prefs::Use(&prefs);
         MakeLetters();
         board = Assets::Add<BoardData>("board");
         game = Assets::Add<GameData>("game");
@@ -69,7 +68,6 @@ protected:
     }
     ~WordSearchTest() override {
         Time::setTimeScale(1);
-        Prefs::Use(nullptr);
         Screen::Reset();
     }
 
@@ -201,8 +199,9 @@ protected:
     Vec2 panelSize{1600, 300};
 
     MemoryPrefStore prefs;
+    ServiceSlot<PrefStore>::Scope installedPrefs{&prefs};
     RecordingAnalytics analytics;
-    ScopedAnalyticsService scopedAnalytics{&analytics};
+    ServiceSlot<AnalyticsService>::Scope installedAnalytics{&analytics};
     LogCapture log;
     World w;  // after the services, so it is torn down while they still exist
     InputSystem* input = w.GetSystem<InputSystem>();
