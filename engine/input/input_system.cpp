@@ -8,6 +8,7 @@
 #include "engine/input/internal/pointer_targets.h"
 #include "engine/input/on_screen_stick.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -320,11 +321,14 @@ GameObject* InputSystem::PickAt(Vec2 p, bool* isWorld) const {
         }
     }
     // World sprites: the highest sorting order, then the nearest, wins over a farther 3D hit.
-    if (cam) {
-        World* w = World::Current();
+    // The renderer registry lists the live renderers without a search (or an allocation).
+    auto* renderers = cam ? World::Current()->FindSystem<RendererRegistry>() : nullptr;
+    if (renderers) {
         SpriteRenderer* top = nullptr;
         float topDepth = 0;
-        for (SpriteRenderer* s : w->FindObjectsOfType<SpriteRenderer>()) {
+        for (Renderer* r : renderers->items()) {
+            if (!r->GetType()->IsA(SpriteRenderer::StaticType())) continue;
+            auto* s = static_cast<SpriteRenderer*>(r);
             if (!s->isActiveAndEnabled() || !cam->DrawsLayer(s->gameObject()->layer())) continue;
             Vec3 corners[4];
             if (!s->GetWorldCorners(corners)) continue;

@@ -187,30 +187,17 @@ TEST_F(FrontEndSmoke, DrawsWorldSpritesBySortingOrder) {
     fr->sprite = Ref<Sprite>(green);
     fr->sortingOrder = 1;
 
-    FrontEndOptions opt;
-    opt.width = 200;
-    opt.height = 200;
-    opt.vsync = false;
-    opt.frames = 2;
-    opt.fixedFrameSeconds = 1.0 / 60;
-    opt.screenshotPath = shot;
-    FrontEnd fe;
-    std::string err;
-    ASSERT_TRUE(fe.Open(opt, err)) << err;
-    fe.Run(world, nullptr);
-    int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 4);
-    ASSERT_NE(px, nullptr);
-    Pixel centre = At(px, w, 100, 100);  // the green square, half a unit across
+    std::vector<unsigned char> px = TwoFrameShot(world, 200, 200);
+    ASSERT_FALSE(px.empty());
+    Pixel centre = At(px.data(), 200, 100, 100);  // the green square, half a unit across
     EXPECT_GT(centre.g, 200);
     EXPECT_LT(centre.r, 60);
-    Pixel ring = At(px, w, 100, 62);  // inside the magenta unit square, outside the green one
+    Pixel ring = At(px.data(), 200, 100, 62);  // inside the magenta unit square, outside the green one
     EXPECT_GT(ring.r, 200);
     EXPECT_GT(ring.b, 200);
     EXPECT_LT(ring.g, 60);
-    Pixel corner = At(px, w, 5, 5);  // outside both: the camera's background
+    Pixel corner = At(px.data(), 200, 5, 5);  // outside both: the camera's background
     EXPECT_LT(corner.r + corner.g + corner.b, 60);
-    stbi_image_free(px);
     Assets::Clear();
 }
 
