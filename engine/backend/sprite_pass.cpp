@@ -79,10 +79,11 @@ void SpritePass::Draw(const Camera& cam, const Mat4& viewProj) {
         Texture* tex = Assets::Find<Texture>(s->texture);
         const GpuTexture& gpu = textures_.For(tex);
         // The sprite's rectangle in the texture (rows counted from the bottom).
-        const float tw = tex && tex->width > 0 ? float(tex->width) : float(gpu.width);
-        const float th = tex && tex->height > 0 ? float(tex->height) : float(gpu.height);
-        Vec2 uv0{s->rect.x / tw, s->rect.y / th};
-        Vec2 uv1{(s->rect.x + s->rect.width) / tw, (s->rect.y + s->rect.height) / th};
+        const int tw = tex && tex->width > 0 ? tex->width : gpu.width;
+        const int th = tex && tex->height > 0 ? tex->height : gpu.height;
+        const Rect pr = s->pixelRect(tw, th);
+        Vec2 uv0{pr.x / float(tw), pr.y / float(th)};
+        Vec2 uv1{(pr.x + pr.width) / float(tw), (pr.y + pr.height) / float(th)};
         if (r->flipX) std::swap(uv0.x, uv1.x);
         if (r->flipY) std::swap(uv0.y, uv1.y);
         if (gpu.id != texture_) {

@@ -114,7 +114,7 @@ float WordsGrid::GetHalfScreenWidth() {
 Vec2 WordsGrid::TemplateSpriteSize() const {
     auto* r = gridSquarePrefab ? gridSquarePrefab->GetComponent<SpriteRenderer>() : nullptr;
     if (!r || !r->sprite) return Vec2(0, 0);
-    return Vec2(r->sprite->rect.width, r->sprite->rect.height);
+    return r->sprite->pixelRect().size();
 }
 
 void WordsGrid::FirstSquareSize(Vec2& pixels, Vec2& scale) const {
@@ -124,8 +124,7 @@ void WordsGrid::FirstSquareSize(Vec2& pixels, Vec2& scale) const {
     if (!first) return;
     const Vec3 s = first->transform()->localScale();
     scale = Vec2(s.x, s.y);
-    if (auto* r = first->GetComponent<SpriteRenderer>(); r && r->sprite)
-        pixels = Vec2(r->sprite->rect.width, r->sprite->rect.height);
+    if (auto* r = first->GetComponent<SpriteRenderer>(); r && r->sprite) pixels = r->sprite->pixelRect().size();
 }
 
 }  // namespace tabby::game

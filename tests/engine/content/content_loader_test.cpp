@@ -421,7 +421,7 @@ TEST_F(ContentLoader, AssetChecksNameTheAssetFileAndTheAsset) {
     });
     Files files = BaseFiles();
     files["assets.json"] = R"({"assets": [
-        {"type": "TestTexture", "name": "t", "fields": {"path": "t.png"}},
+        {"type": "TestTexture", "name": "t"},
         {"type": "TestSprite", "name": "small", "fields": {"texture": "t", "pixelsPerUnit": 50}},
         {"type": "TestSprite", "name": "big", "fields": {"texture": "t", "pixelsPerUnit": 100}}]})";
     ASSERT_TRUE(Open(files));

@@ -7,7 +7,7 @@ namespace tabby::game::testing {
 namespace {
 
 const char* kLetters = R"({"assets": [
-  {"type": "Texture", "name": "t", "fields": {"path": "t.png", "width": 100, "height": 100}},
+  {"type": "Texture", "name": "t", "fields": {"width": 100, "height": 100}},
   {"type": "Sprite", "name": "tile", "fields": {"texture": "t"}},
   {"type": "AlphabetData", "name": "letters", "fields": {
     "AlphabetNormal":      [{"letter": "A", "image": "tile"}, {"letter": "B", "image": "tile"}, {"letter": "C", "image": "tile"}, {"letter": "D", "image": "tile"}],
