@@ -444,6 +444,7 @@ bool Playthrough::Expect(const ScriptStep& s, std::string& found) {
     }
     if (auto checked = ExpectService(s, found)) return *checked;
     if (auto checked = ExpectLayout(s, found)) return *checked;
+    if (auto checked = ExpectObject(s, found)) return *checked;
     if ((n == 3 || (n == 4 && Word(s, 2) == "!=" && !s.words[2].quoted)) && !s.words[1].quoted) {
         std::string field;
         Component* c = InstanceAndMember(Word(s, 1), field, err);

@@ -16,6 +16,8 @@
 //   screen W H                    (the screen size the interface lays out for)
 //   clock "YYYY-MM-DD HH:MM:SS" | clock +DURATION (+25h, +10m, +3s, +1d2h) | memory MB | lowmemory
 //   expect screen W H | expect quality N     (the rendering resolution, the quality level)
+//   expect local|world REF x|y|z <|>|= VALUE   (a coordinate of the object's position; = within 0.01)
+//   expect enabled REF TYPE true|false         (the object's first component of TYPE is enabled)
 //   key NAME | stick X Y | stick off
 //   walk X Z [SECONDS]   (the stick steers the player to a point of the ground as a player aims
 //                        at it on screen; stopped by what stands there within 0.6 m counts as
@@ -79,6 +81,9 @@ private:
     std::optional<bool> ExpectService(const ScriptStep& s, std::string& found);
     // Checks of where the interface draws (playthrough_layout_checks.cpp); nullopt likewise.
     std::optional<bool> ExpectLayout(const ScriptStep& s, std::string& found);
+    // Checks of a scene object's place and components (playthrough_object_checks.cpp); nullopt
+    // likewise.
+    std::optional<bool> ExpectObject(const ScriptStep& s, std::string& found);
     bool Ads(const ScriptStep& s, std::string& found);
     bool Walk(const ScriptStep& s, std::string& found);  // playthrough_walk.cpp
     bool Pref(const ScriptStep& s, size_t at, bool expect, std::string& found);
