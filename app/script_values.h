@@ -1,6 +1,7 @@
 // Values in playthrough scripts: how a word becomes a json value, how values compare and print.
 #pragma once
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/script.h"

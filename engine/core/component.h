@@ -3,17 +3,14 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/fwd.h"
 #include "engine/core/reflect.h"
 #include "engine/core/routine.h"
 
 namespace tabby {
 
-class GameObject;
-class Transform;
-class World;
 class Collider;
 struct Collision;
-struct PointerEventData;
 
 class Component : public Object {
 public:

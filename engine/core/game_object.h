@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/fwd.h"
 #include "engine/core/transform.h"
 
 namespace tabby {
-
-class World;
 
 class GameObject : public Object {
 public:

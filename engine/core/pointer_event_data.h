@@ -1,12 +1,11 @@
 // PointerEventData: what a pointer event handler is told (position, movement, the object the
 // press began on, which pointer).
 #pragma once
+#include "engine/core/fwd.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace tabby {
-
-class GameObject;
 
 enum class PointerButton { Left = 0, Right = 1, Middle = 2 };
 

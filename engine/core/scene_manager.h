@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace tabby {
+#include "engine/core/fwd.h"
 
-class World;
+namespace tabby {
 
 enum class LoadSceneMode { Single, Additive };
 

@@ -7,14 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
 namespace tabby {
-
-class Behaviour;
-class GameObject;
-struct Clock;
 
 struct RoutineRecord {
     uint64_t id = 0;

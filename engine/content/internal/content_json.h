@@ -1,6 +1,7 @@
 // Reading the JSON of content files: comments allowed (// and /* */), nesting and size
 // bounded, and errors that say the line and column.
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

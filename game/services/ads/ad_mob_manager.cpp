@@ -3,6 +3,7 @@
 #include "game/services/ads/ad_mob_manager.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

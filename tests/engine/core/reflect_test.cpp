@@ -1,6 +1,8 @@
 // Reflection: types by name, field lists, bound methods and action lists.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "probe.h"
 
 namespace tabby::test {

@@ -1,6 +1,8 @@
 // The text records carried by level definitions and dialogue scenes load from content.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/reflect.h"
 #include "game/frontend/dialogue.h"
 #include "game/frontend/languages.h"
