@@ -11,6 +11,7 @@
 #include <stb_image_write.h>
 
 #include "engine/backend/internal/font_atlas.h"
+#include "engine/backend/internal/gl_driver_pin.h"
 #include "engine/backend/internal/scene_renderer.h"
 #include "engine/backend/internal/sdl_audio.h"
 #include "engine/backend/internal/texture_cache.h"
@@ -227,6 +228,7 @@ bool FrontEnd::Open(const FrontEndOptions& o, std::string& error) {
         error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
         return false;
     }
+    KeepGlDriversLoaded();
     SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
     int w = o.width, h = o.height;
     SDL_GL_GetDrawableSize(impl_->window, &w, &h);

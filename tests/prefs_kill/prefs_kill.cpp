@@ -186,8 +186,8 @@ int RunWriter(const Options& o, const std::string& path, const std::vector<Op>& 
         close(fds[0]);
         if (!game) WriteThroughLibrary(path, ops, fds[1]);
         dup2(fds[1], 1);
-        execl(o.binary.c_str(), o.binary.c_str(), "--headless", "--script", script.c_str(), "--data-dir",
-              o.dir.c_str(), "--content", o.content.c_str(), static_cast<char*>(nullptr));
+        execl(o.binary.c_str(), o.binary.c_str(), "--headless", "--script", script.c_str(), "--data-dir", o.dir.c_str(),
+              "--content", o.content.c_str(), static_cast<char*>(nullptr));
         _exit(5);
     }
     close(fds[1]);
@@ -264,8 +264,9 @@ int Run(const Options& o) {
             for (const auto& [key, value] : actual)
                 if (!expected.count(key)) ++lost;
             t.lost += lost ? lost : 1;
-            std::printf("round %d (%s): the store holds neither the acknowledged state nor a later one (%ld keys differ)\n",
-                        round, game ? "game" : "library", lost);
+            std::printf(
+                "round %d (%s): the store holds neither the acknowledged state nor a later one (%ld keys differ)\n",
+                round, game ? "game" : "library", lost);
         }
         state = actual;
     }

@@ -47,7 +47,8 @@ protected:
     void TearDown() override { std::filesystem::remove(shot); }
     // Runs `world` for two frames in a w x h window and loads the picture written after them
     // (rows top to bottom); empty when the window or the picture failed.
-    std::vector<unsigned char> TwoFrameShot(World& world, int w, int h) {
+    // A w x h window that runs two frames at a fixed step and then writes the picture to `shot`.
+    FrontEndOptions TwoFrameOptions(int w, int h) const {
         FrontEndOptions opt;
         opt.width = w;
         opt.height = h;
@@ -55,6 +56,10 @@ protected:
         opt.frames = 2;
         opt.fixedFrameSeconds = 1.0 / 60;
         opt.screenshotPath = shot;
+        return opt;
+    }
+    std::vector<unsigned char> TwoFrameShot(World& world, int w, int h) {
+        FrontEndOptions opt = TwoFrameOptions(w, h);
         FrontEnd fe;
         std::string err;
         if (!fe.Open(opt, err)) {
@@ -141,12 +146,7 @@ TEST_F(FrontEndSmoke, DrawsBoxAndPanel) {
 // A screenshot that cannot be written fails the run (the caller exits non-zero).
 TEST_F(FrontEndSmoke, AScreenshotThatCannotBeWrittenFailsTheRun) {
     World world;
-    FrontEndOptions opt;
-    opt.width = 64;
-    opt.height = 64;
-    opt.vsync = false;
-    opt.frames = 2;
-    opt.fixedFrameSeconds = 1.0 / 60;
+    FrontEndOptions opt = TwoFrameOptions(64, 64);
     opt.screenshotPath = shot + ".missing-folder/shot.png";
     FrontEnd fe;
     std::string err;
