@@ -93,5 +93,24 @@ TEST_F(Grid, NothingIsMadeWithoutBoardOrWhenEveryCellFails) {
     EXPECT_TRUE(g._squareList.empty());
 }
 
+TEST_F(Grid, BoardsWhoseSizesDisagreeBuildWhatTheyHoldAndPlayOn) {
+    // Columns says 3 but Board holds 2 columns; the second column has one cell of the 2 rows;
+    // one word cannot be read off the board at all.
+    FillBoard(*board, {"CA", "TX"}, {"CT", "ZZZ"});
+    board->Columns = 3;
+    board->Board[1].Row.resize(1);
+    Build();
+    root->SetActive(true);
+    w.RunFrames(2);
+    ASSERT_EQ(grid->_squareList.size(), 3u);  // C, T, A
+    EXPECT_EQ(list->_words.size(), 2u);
+    Drag({0, 1});  // C then T, down the first column
+    EXPECT_EQ(checker->_completedWords, 1);
+    // ZZZ can never be found: the board does not complete, the countdown still runs out.
+    w.RunSeconds(61);
+    EXPECT_FALSE(completed->activeSelf());
+    EXPECT_TRUE(gameOver->activeSelf());
+}
+
 }  // namespace
 }  // namespace tabby::game::testing
