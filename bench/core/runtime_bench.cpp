@@ -1,33 +1,13 @@
 // Runtime costs: a frame of updating components (beside a plain loop doing the same work, so
 // the ratio is the figure), a frame with many waiting routines, and Instantiate of a prefab.
-// The counting operator new below hands out malloc'ed memory that operator delete frees; GCC
-// cannot see that the pair matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/counting_new.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-
-// Every allocation of the program is counted, so the frame benchmarks can report how many
-// allocations a steady-state frame makes (the figure should be zero).
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tabby {
 namespace {
@@ -36,9 +16,9 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // Steps the world through the benchmark loop and reports allocations per frame.
 void StepFrames(benchmark::State& state, World& w) {
-    long before = g_allocations.load();
+    long before = bench::AllocationCount();
     for (auto _ : state) w.Step(kFrame);
-    long made = g_allocations.load() - before;
+    long made = bench::AllocationCount() - before;
     state.counters["allocs_per_frame"] = double(made) / double(state.iterations());
 }
 

@@ -2,16 +2,9 @@
 // list; allocations per frame counted), and one finger drag across a five-letter word through
 // the input system (press, four moves, release: hub events, ray casts, the word found and its
 // looks reset for the next round).
-// The counting operator new below hands out malloc'ed memory that operator delete frees; GCC
-// cannot see that the pair matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/counting_new.h"
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -25,18 +18,6 @@
 #include "game/minigames/wordsearch/grid_square.h"
 #include "game/minigames/wordsearch/word_checker.h"
 #include "game/minigames/wordsearch/words_grid.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tabby::game {
 namespace {
@@ -107,9 +88,9 @@ struct Board {
 
 void BM_OpenWordSearchFrame(benchmark::State& state) {
     Board b;
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) b.w.Step(kFrame);
-    state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / double(state.iterations());
+    state.counters["allocs_per_frame"] = double(bench::AllocationCount() - before) / double(state.iterations());
 }
 BENCHMARK(BM_OpenWordSearchFrame);
 
@@ -118,7 +99,7 @@ void BM_DragAcrossAWord(benchmark::State& state) {
     Vec2 cells[5];
     for (int c = 0; c < 5; ++c) cells[c] = b.At(c);
     long found = 0, resetAllocations = 0;
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         b.input->InjectTouch(0, cells[0], TouchPhase::Began);
         b.w.Step(kFrame);
@@ -131,16 +112,16 @@ void BM_DragAcrossAWord(benchmark::State& state) {
         found += b.checker->_completedWords;
         // Forget the find, so every round spells a word not found yet.
         state.PauseTiming();
-        const long resetFrom = g_allocations.load();
+        const long resetFrom = bench::AllocationCount();
         b.checker->Start();
         for (auto& sq : b.grid->_squareList) sq->GetComponent<GridSquare>()->_correct = false;
-        resetAllocations += g_allocations.load() - resetFrom;
+        resetAllocations += bench::AllocationCount() - resetFrom;
         state.ResumeTiming();
     }
     benchmark::DoNotOptimize(found);
     state.counters["words_found"] = double(found) / double(state.iterations());
     state.counters["allocs_per_drag"] =
-        double(g_allocations.load() - before - resetAllocations) / double(state.iterations());
+        double(bench::AllocationCount() - before - resetAllocations) / double(state.iterations());
 }
 BENCHMARK(BM_DragAcrossAWord);
 
