@@ -114,10 +114,22 @@ function(tabby_test name)
   target_compile_definitions(${name} PRIVATE TABBY_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              TABBY_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   tabby_declare_uses(${name} KIND test USES ${T_MODULES} ${T_LIBS})
+  # CTest names start with the module the folder tests (engine_core.Lifecycle.AwakeRunsOnce),
+  # or with the folder's path for folders that mirror none (app.Runner...).
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" prefix "${rel}")
+  get_property(modules GLOBAL PROPERTY TABBY_MODULES)
+  foreach(m ${modules})
+    get_target_property(d ${m} TABBY_MODULE_DIR)
+    if(d STREQUAL rel)
+      set(prefix ${m})
+    endif()
+  endforeach()
   if(T_ENV)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT "${T_ENV}")
+    gtest_discover_tests(${name} TEST_PREFIX "${prefix}." DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
+                         ENVIRONMENT "${T_ENV}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name} TEST_PREFIX "${prefix}." DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   endif()
 endfunction()
 

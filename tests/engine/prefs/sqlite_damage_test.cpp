@@ -34,6 +34,8 @@ struct DamageCase {
     const char* name;
     std::function<void(const std::string& path)> damage;
 };
+// Test names show the case by its name.
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<DamageCase>& DamageCases() {
     static const std::vector<DamageCase> cases{

@@ -173,6 +173,8 @@ struct LinkCase {
     const char* event;  // empty: none
     bool clicks;
 };
+// Test names show the case by its method.
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.method; }
 
 class MenuLinks : public MenuRouting, public ::testing::WithParamInterface<LinkCase> {};
 

@@ -73,6 +73,8 @@ struct UnlockCase {
     bool mode2Open, mode3Open;
     int highlightedMode;  // the one highlighted mode button
 };
+// Test names show the case by its what.
+void PrintTo(const UnlockCase& c, std::ostream* os) { *os << c.what; }
 
 class ModeUnlocks : public MenuFixture, public ::testing::WithParamInterface<UnlockCase> {};
 

@@ -165,6 +165,8 @@ struct FormatCase {
     const char* failedLine;
     const char* loadedLine;
 };
+// Test names show the case by its name.
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class WalkTest : public AdsTest, public ::testing::WithParamInterface<FormatCase> {};
 

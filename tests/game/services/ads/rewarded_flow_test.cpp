@@ -187,6 +187,8 @@ struct OutcomeCase {
     bool watched;
     Counts expected;
 };
+// Test names show the case by its name.
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardedInterstitialOutcome : public RewardedTest, public ::testing::WithParamInterface<OutcomeCase> {};
 

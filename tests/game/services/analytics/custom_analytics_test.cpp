@@ -48,6 +48,8 @@ struct EventCase {
     AnalyticsEvent expected;
     Strings lines;
 };
+// Test names show the case by its name.
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 
 class EventTable : public AnalyticsTest, public ::testing::WithParamInterface<EventCase> {};
 
