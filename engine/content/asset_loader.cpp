@@ -52,7 +52,8 @@ struct AssetScope final : LoadContext {
 
 }  // namespace
 
-bool AssetLoader::Load(ContentReport& report, std::vector<ContentPack::FileUse>& files, std::vector<LoadedAsset>* made) {
+bool AssetLoader::Load(ContentReport& report, std::vector<ContentPack::FileUse>& files,
+                       std::vector<LoadedAsset>* made) {
     int errors = 0;
     auto error = [&](const std::string& file, const std::string& place, const std::string& msg) {
         ++errors;

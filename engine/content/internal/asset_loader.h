@@ -15,7 +15,8 @@ public:
     explicit AssetLoader(ContentPack& pack) : pack_(pack) {}
     // `files` receives every pack file the assets name, normalised; `made` (when given) where
     // each asset came from.
-    bool Load(ContentReport& report, std::vector<ContentPack::FileUse>& files, std::vector<LoadedAsset>* made = nullptr);
+    bool Load(ContentReport& report, std::vector<ContentPack::FileUse>& files,
+              std::vector<LoadedAsset>* made = nullptr);
 
 private:
     ContentPack& pack_;

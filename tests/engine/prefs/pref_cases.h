@@ -1,12 +1,17 @@
 // Values that must round-trip exactly through every store: the limits of each type, floats
 // that are not exact in binary, special floats, and strings with bytes that trip up C APIs.
 #pragma once
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
 namespace tabby::test {
+
+// A float's bits, so that stored floats compare exactly (NaN and -0 included).
+inline std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 inline const std::vector<int>& IntCases() {
     static const std::vector<int> cases{

@@ -13,11 +13,10 @@
 namespace tabby {
 namespace {
 
+using test::Bits;
 using test::FloatCases;
 using test::IntCases;
 using test::StringCases;
-
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 struct MemoryMaker {
     std::unique_ptr<PrefStore> Make(const test::TempDir&) { return std::make_unique<MemoryPrefStore>(); }

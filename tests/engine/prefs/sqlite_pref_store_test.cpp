@@ -20,12 +20,11 @@ namespace tabby {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Bits;
 using test::FileSizeLimit;
 using test::FloatCases;
 using test::IntCases;
 using test::StringCases;
-
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 std::uintmax_t FileSize(const std::string& path) {
     std::error_code ec;
