@@ -21,11 +21,11 @@ enum StoredType : int { kInt = 1, kFloat = 2, kString = 3 };
 // background thread checkpoints it. Under a sustained stream of writes that thread never catches
 // up with the end of the log, so the log cannot restart from its beginning; at the second size
 // the writer itself waits for a full checkpoint and truncates the log. Together with the size
-// limit below (what a restarted log is cut back to), the log file stays below about 400 KB,
+// limit below (what a restarted log is cut back to), the log file stays below about 660 KB,
 // which suits a phone's small storage.
-constexpr int kCheckpointFrames = 32;
-constexpr int kInlineCheckpointFrames = 96;
-constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=131072";
+constexpr int kCheckpointFrames = 64;
+constexpr int kInlineCheckpointFrames = 160;
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=262144";
 
 // How long a write waits for another connection's lock before it fails.
 constexpr int kBusyTimeoutMs = 200;

@@ -14,7 +14,7 @@
 //    saved (IsReadOnly). When it cannot even be read (the folder cannot be created, the file is
 //    locked by another process), the store starts empty in memory; the file is left untouched.
 //  - The log is copied back into the file (checkpointed) on a background thread, so a write
-//    rarely waits for the disk syncs of a checkpoint; the log file stays below about 400 KB.
+//    rarely waits for the disk syncs of a checkpoint; the log file stays below about 660 KB.
 //  - When a write fails (disk full, a lock held too long), the error is logged once, the value
 //    stays in memory, and every key changed since is written with the next change (or when the
 //    store closes); keys that did not change are never rewritten or deleted.

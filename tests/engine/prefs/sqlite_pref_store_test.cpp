@@ -158,8 +158,8 @@ TEST_F(SqlitePrefStoreTest, TheLogIsCheckpointedSoItStaysBounded) {
         s->SetInt("ispressing", i);
         largest = std::max(largest, FileSize(path() + "-wal"));
     }
-    // At most 96 frames of one page each, plus the header: small enough for a phone.
-    EXPECT_LE(largest, 32u + 96u * (4096 + 24));
+    // At most 160 frames of one page each, plus the header: small enough for a phone.
+    EXPECT_LE(largest, 32u + 160u * (4096 + 24));
     s.reset();
     EXPECT_EQ(Open()->GetInt("ispressing"), writes);
 }
