@@ -1,6 +1,8 @@
-// The scripted runs: content pack, services, world, script; headless or with a window that
-// draws only when a `screenshot` step asks for a picture.
+// The scripted runs: content pack, services, world, script; headless, or shown in a window
+// that draws every frame the script plays (on the script's clock) and saves pictures at its
+// `screenshot` steps.
 #include <filesystem>
+#include <memory>
 
 #include "app/playthrough.h"
 #include "app/runner_services.h"
@@ -14,6 +16,32 @@
 namespace tabby::app {
 
 namespace {
+
+// Draws each frame the script plays into the window, and saves pictures of it.
+class WindowView final : public PlaythroughView {
+public:
+    WindowView(FrontEnd& frontEnd, World& world, const SimulatedAdService& ads)
+        : frontEnd_(frontEnd), world_(world), ads_(ads) {}
+    void ShowFrame() override {
+        frontEnd_.Draw(world_, &ads_);
+        frontEnd_.Present();
+        frontEnd_.DrainWindowEvents();
+    }
+    bool SaveScreenshot(const std::string& path, std::string& error) override {
+        std::error_code ec;
+        std::filesystem::path parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        frontEnd_.Draw(world_, &ads_);
+        if (!frontEnd_.SaveScreenshot(path)) return error = "cannot write " + path, false;
+        frontEnd_.Present();
+        return true;
+    }
+
+private:
+    FrontEnd& frontEnd_;
+    World& world_;
+    const SimulatedAdService& ads_;
+};
 
 int RunScript(const std::string& scriptPath, const std::string& contentDir, const std::string& dataDir, bool verbose,
               std::ostream& out, const ScriptWindow* window) {
@@ -56,26 +84,23 @@ int RunScript(const std::string& scriptPath, const std::string& contentDir, cons
         World world;
         services.AttachTo(world);
         pack.RegisterScenes(world);
-        Playthrough play(world, services, out);
         FrontEnd frontEnd;
+        std::unique_ptr<WindowView> view;
         if (window) {
             FrontEndOptions fo;
             fo.width = window->width;
             fo.height = window->height;
-            fo.vsync = false;
+            fo.fullscreen = window->fullscreen;
+            fo.vsync = false;  // the script's clock sets the pace, not the display
             fo.contentDir = contentDir;
             if (!frontEnd.Open(fo, error)) {
                 out << "tabby: " << error << "\n";
                 SetLogToStderr(true);
                 return 1;
             }
-            play.SetScreenshot([&](const std::string& path, std::string& err) {
-                frontEnd.Draw(world, &services.ads);
-                if (frontEnd.SaveScreenshot(path)) return true;
-                err = "cannot write " + path;
-                return false;
-            });
+            view = std::make_unique<WindowView>(frontEnd, world, services.ads);
         }
+        Playthrough play(world, services, out, view.get());
         ok = play.Run(steps);
     }
     SetLogToStderr(true);

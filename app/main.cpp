@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         case AppMode::Headless:
             return RunHeadless(opts.script, opts.contentDir, opts.dataDir, opts.verbose, std::cout);
         case AppMode::WindowScript: {
-            ScriptWindow window{opts.width, opts.height};
+            ScriptWindow window{opts.width, opts.height, opts.fullscreen};
             return RunWindowScript(opts.script, opts.contentDir, opts.dataDir, opts.verbose, window, std::cout);
         }
         case AppMode::Version:

@@ -2,8 +2,8 @@
 //   tabby [--windowed|--fullscreen] [--size WxH] [--data-dir DIR] [--content DIR]
 //         [--screenshot FILE --frames N]                         the game in a window
 //   tabby --headless --script FILE [--data-dir DIR] [--content DIR] [--verbose]
-//   tabby --script FILE [--size WxH] ...   the same playthrough with a window, so that its
-//                                          `screenshot FILE` steps write pictures
+//   tabby --script FILE [--size WxH] ...   the same playthrough shown in a window, frame by
+//                                          frame; its `screenshot FILE` steps write pictures
 //   tabby --check-content DIR
 //   tabby --make-board FILE [--grid CxR] [--seed N] [--time SECONDS] [--category NAME] WORD...
 #pragma once

@@ -36,8 +36,8 @@ struct RefValueContext final : LoadContext {
 };
 }  // namespace
 
-Playthrough::Playthrough(World& world, RunnerServices& services, std::ostream& out)
-    : world_(world), services_(services), out_(out) {}
+Playthrough::Playthrough(World& world, RunnerServices& services, std::ostream& out, PlaythroughView* view)
+    : world_(world), services_(services), out_(out), view_(view) {}
 
 bool Playthrough::Run(const std::vector<ScriptStep>& steps) {
     logMark_ = services_.logs.lines().size();
@@ -66,7 +66,10 @@ bool Playthrough::WithinStepLimit(long frames, std::string& found) const {
 }
 
 void Playthrough::RunFrames(long frames) {
-    for (long i = 0; i < frames; ++i) world_.Step(1.0 / fps_);
+    for (long i = 0; i < frames; ++i) {
+        world_.Step(1.0 / fps_);
+        if (view_) view_->ShowFrame();
+    }
 }
 
 bool Playthrough::Step(const ScriptStep& s, std::string& found) {
@@ -117,6 +120,14 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
     if (cmd == "seed") {
         if (n != 2 || !ParseInt(Word(s, 1), num) || num < 0 || num > 0xffffffffLL) return usage("seed N");
         Random::InitState(uint32_t(num));
+        return true;
+    }
+    if (cmd == "screenshot") {
+        if (n != 2 || Word(s, 1).empty()) return usage("screenshot FILE");
+        if (!view_) return found = "no window in a headless run; no picture taken", true;
+        std::string err;
+        if (!view_->SaveScreenshot(Word(s, 1), err)) return found = err, false;
+        found = "saved " + Word(s, 1);
         return true;
     }
     if (cmd == "mark") {
@@ -243,14 +254,6 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
             h > 16384)
             return usage("screen W H (64 to 16384 pixels each)");
         Screen::SetResolution(int(num), int(h), Screen::fullScreen);
-        return true;
-    }
-    if (cmd == "screenshot") {
-        if (n != 2) return usage("screenshot FILE");
-        if (!screenshot_) return found = "no window (run the script without --headless to take pictures)", true;
-        std::string err;
-        if (!screenshot_(Word(s, 1), err)) return found = err, false;
-        found = "wrote " + Word(s, 1);
         return true;
     }
     if (cmd == "touch" || cmd == "drag") return Gesture(s, found);

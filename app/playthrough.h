@@ -28,7 +28,8 @@
 //     centre of its interface rectangle or of the object as the main camera sees it; each event
 //     takes a frame; drag presses on the first, moves over the others and lifts on the last)
 //   ads FORMAT fill|fail [SECONDS] | ads reward | ads close | ads failshow
-//   screenshot FILE   (a PNG of the window; only when the script runs with a window)
+//   screenshot FILE   (a picture of the window at this step; in a headless run none is taken)
+//   quality N         (the graphics quality level, 0 lowest to 3, as quality handlers set it)
 // One wait or frames step runs at most an hour of simulated play unless maxstep raises the limit.
 // REFTYPE is TYPE or TYPE#K (the K-th live instance in scene order; plain TYPE is the first
 // whose object is active in the hierarchy, else the first live one). REF is REFTYPE.FIELD (the
@@ -62,15 +63,23 @@ namespace tabby::app {
 
 struct RunnerServices;
 
+// The window a playthrough is shown in (`tabby --script FILE` without --headless): every frame
+// the script plays is drawn and shown, and `screenshot` saves one.
+class PlaythroughView {
+public:
+    virtual ~PlaythroughView() = default;
+    virtual void ShowFrame() = 0;
+    // False with a reason when the picture could not be written.
+    virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+};
+
 class Playthrough {
 public:
-    Playthrough(World& world, RunnerServices& services, std::ostream& out);
+    // `view` may be null (headless).
+    Playthrough(World& world, RunnerServices& services, std::ostream& out, PlaythroughView* view = nullptr);
     // Runs every step (going on after a failure). True when none failed.
     bool Run(const std::vector<ScriptStep>& steps);
     int failures() const { return failures_; }
-    // Draws the window and writes it to a PNG file: true when written, else false with `err`.
-    using ScreenshotFn = std::function<bool(const std::string& path, std::string& err)>;
-    void SetScreenshot(ScreenshotFn fn) { screenshot_ = std::move(fn); }
 
 private:
     // One step: true for ok; `found` says what was seen or what went wrong.
@@ -109,12 +118,12 @@ private:
     World& world_;
     RunnerServices& services_;
     std::ostream& out_;
+    PlaythroughView* view_ = nullptr;
     double fps_ = 60;
     double maxStepSeconds_ = 3600;  // simulated seconds one step may run
     size_t logMark_ = 0;
     size_t eventMark_ = 0;
     int failures_ = 0;
-    ScreenshotFn screenshot_;
     bool touching_ = false;  // the gesture finger is down
     Vec2 lastTouch_{0, 0};
 };
@@ -125,11 +134,13 @@ private:
 int RunHeadless(const std::string& scriptPath, const std::string& contentDir, const std::string& dataDir, bool verbose,
                 std::ostream& out);
 
-// `tabby --script FILE`: the same run with a window (SDL's offscreen driver works without a
-// display); the world is drawn only at `screenshot` steps, so the run keeps the virtual clock.
+// `tabby --script FILE`: the same run shown in a window (SDL's offscreen driver works without a
+// display): each frame is drawn as it is played, on the script's clock. Also 1 when no window
+// can be opened.
 struct ScriptWindow {
     int width = 1280;
     int height = 720;
+    bool fullscreen = false;
 };
 int RunWindowScript(const std::string& scriptPath, const std::string& contentDir, const std::string& dataDir,
                     bool verbose, const ScriptWindow& window, std::ostream& out);

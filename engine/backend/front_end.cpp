@@ -236,7 +236,7 @@ bool FrontEnd::Open(const FrontEndOptions& o, std::string& error) {
     impl_->textures = std::make_unique<gl::TextureCache>(o.contentDir);
     impl_->font = std::make_unique<gl::FontAtlas>();
     impl_->font->Load(o.fontPath);
-    impl_->scene = std::make_unique<gl::SceneRenderer>(*impl_->textures);
+    impl_->scene = std::make_unique<gl::SceneRenderer>(o.contentDir);
     impl_->ui = std::make_unique<gl::UiRenderer>(*impl_->textures, *impl_->font);
     impl_->audio = std::make_unique<SdlAudio>(o.contentDir);
     impl_->audio->Open();
@@ -270,6 +270,13 @@ void FrontEnd::Draw(World& world, const SimulatedAdService* ads) {
 }
 
 void FrontEnd::Present() { SDL_GL_SwapWindow(impl_->window); }
+
+void FrontEnd::DrainWindowEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            impl_->Resize(e.window.data1, e.window.data2);
+}
 
 int FrontEnd::Run(World& world, SimulatedAdService* ads, const std::function<void(double)>& perFrame) {
     Impl& m = *impl_;

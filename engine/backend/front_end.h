@@ -39,6 +39,9 @@ public:
     // Draws one picture of the world and the ads into the back buffer, and shows it.
     void Draw(World& world, const SimulatedAdService* ads);
     void Present();
+    // Handles the window's own events (resizes) and drops the player's input: for runs that a
+    // script drives.
+    void DrainWindowEvents();
     // Writes the current back buffer as a PNG; false (with an error line) on failure.
     bool SaveScreenshot(const std::string& path);
 

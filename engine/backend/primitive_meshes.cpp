@@ -1,7 +1,5 @@
 #include "engine/backend/internal/primitive_meshes.h"
 
-#include <epoxy/gl.h>
-
 #include <cmath>
 
 namespace tabby::gl {
@@ -119,76 +117,6 @@ MeshData MakeQuad() {
     Vert(d, {-0.5f, 0.5f, 0}, n, {0, 1});
     d.indices = {0, 1, 2, 0, 2, 3};
     return d;
-}
-
-GpuMesh PrimitiveMeshes::Upload(const MeshData& d) {
-    GpuMesh m;
-    glGenVertexArrays(1, &m.vao);
-    glBindVertexArray(m.vao);
-    glGenBuffers(1, &m.vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.vertices.size() * sizeof(float)), d.vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &m.ibo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(d.indices.size() * sizeof(unsigned)), d.indices.data(),
-                 GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    glBindVertexArray(0);
-    m.indexCount = int(d.indices.size());
-    return m;
-}
-
-PrimitiveMeshes::~PrimitiveMeshes() {
-    auto release = [](GpuMesh& m) {
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ibo);
-        glDeleteVertexArrays(1, &m.vao);
-    };
-    for (auto& [k, m] : fixed_) release(m);
-    for (auto& [k, m] : capsules_) release(m);
-}
-
-const GpuMesh& PrimitiveMeshes::For(const MeshFilter& f, Vec3& scale) {
-    scale = f.size;
-    if (f.mesh == PrimitiveMesh::Capsule) {
-        // Sized in the mesh itself, in centimetres as the cache key.
-        float radius = f.size.x * 0.5f, height = std::max(f.size.y, f.size.x);
-        auto key = std::make_pair(int(radius * 100), int(height * 100));
-        auto it = capsules_.find(key);
-        if (it == capsules_.end()) it = capsules_.emplace(key, Upload(MakeCapsule(radius, height, 20, 12))).first;
-        scale = Vec3(1, 1, 1);
-        return it->second;
-    }
-    if (f.mesh == PrimitiveMesh::Sphere) scale = Vec3(f.size.x);
-    if (f.mesh == PrimitiveMesh::Cylinder) scale = Vec3(f.size.x, f.size.y, f.size.x);
-    int kind = int(f.mesh);
-    auto it = fixed_.find(kind);
-    if (it != fixed_.end()) return it->second;
-    MeshData d;
-    switch (f.mesh) {
-        case PrimitiveMesh::Sphere:
-            d = MakeSphere(24, 16);
-            break;
-        case PrimitiveMesh::Cylinder:
-            d = MakeCylinder(24);
-            break;
-        case PrimitiveMesh::Plane:
-            d = MakePlane();
-            break;
-        case PrimitiveMesh::Quad:
-            d = MakeQuad();
-            break;
-        default:
-            d = MakeBox();
-            break;
-    }
-    return fixed_.emplace(kind, Upload(d)).first->second;
 }
 
 }  // namespace tabby::gl

@@ -3,244 +3,284 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/anim/particle_system.h"
-#include "engine/core/enabled_registry.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_filter.h"
+#include "engine/render/material.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/sprite_renderer.h"
 
 namespace tabby::gl {
 
 namespace {
-const char* kLitVs = R"(#version 330 core
-layout(location=0) in vec3 pos; layout(location=1) in vec3 nrm; layout(location=2) in vec2 uv;
-uniform mat4 model; uniform mat4 viewProj; uniform mat3 normalMat; uniform vec4 uvST;
-out vec3 vN; out vec2 vUv;
-void main(){ gl_Position = viewProj * model * vec4(pos,1.0); vN = normalize(normalMat * nrm); vUv = uv * uvST.xy + uvST.zw; })";
-const char* kLitFs = R"(#version 330 core
-in vec3 vN; in vec2 vUv; uniform sampler2D tex; uniform vec4 color; uniform vec3 emission;
-uniform vec3 lightDir; uniform vec3 lightColor; uniform vec3 ambient; out vec4 frag;
-void main(){ vec4 base = texture(tex, vUv) * color; float d = dot(normalize(vN), -lightDir) * 0.5 + 0.5; d = d * d;
- frag = vec4(base.rgb * (ambient + lightColor * d) + emission, base.a); })";
-const char* kSkyVs = R"(#version 330 core
-const vec2 p[3] = vec2[3](vec2(-1,-1), vec2(3,-1), vec2(-1,3));
-out vec2 ndc; void main(){ ndc = p[gl_VertexID]; gl_Position = vec4(ndc, 0.999, 1.0); })";
-const char* kSkyFs = R"(#version 330 core
-in vec2 ndc; uniform mat4 invViewProj; uniform vec3 top; uniform vec3 horizon; uniform vec3 ground;
-uniform float rotation; uniform int hasTex; uniform sampler2D tex; out vec4 frag;
-void main(){ vec4 w = invViewProj * vec4(ndc, 1.0, 1.0); vec3 d = normalize(w.xyz / w.w);
- float a = radians(rotation); d = vec3(cos(a)*d.x - sin(a)*d.z, d.y, sin(a)*d.x + cos(a)*d.z);
- if (hasTex == 1) { vec2 uv = vec2(atan(d.z, d.x) / 6.2831853 + 0.5, asin(clamp(d.y,-1.0,1.0)) / 3.14159265 + 0.5);
-   frag = texture(tex, uv); return; }
- vec3 c = d.y > 0.0 ? mix(horizon, top, pow(d.y, 0.6)) : mix(horizon, ground, pow(-d.y, 0.4));
- float sun = pow(max(dot(d, normalize(vec3(0.3, 0.5, 0.8))), 0.0), 400.0);
- frag = vec4(c + vec3(sun), 1.0); })";
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
-}  // namespace
 
-Mat4 CameraView(const Camera& cam) {
-    const Transform* t = cam.transform();
-    Mat4 world = glm::translate(Mat4(1.0f), t->position()) * glm::mat4_cast(t->rotation());
-    return glm::scale(Mat4(1.0f), Vec3(1, 1, -1)) * glm::inverse(world);
+// The first of `names` set on the material, else `fallback`.
+Color MaterialColor(const Material* m, std::initializer_list<const char*> names, Color fallback) {
+    if (m)
+        for (const char* n : names)
+            for (const ColorProperty& c : m->colors)
+                if (c.name == n) return c.value;
+    return fallback;
 }
 
-Mat4 CameraProjection(const Camera& cam, float aspect) {
-    if (cam.orthographic) {
-        float h = cam.orthographicSize, w = h * aspect;
-        return glm::ortho(-w, w, -h, h, cam.nearClipPlane, cam.farClipPlane);
-    }
-    return glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearClipPlane, cam.farClipPlane);
+// Grows a stream buffer to hold `bytes` (orphaning the old storage, so the driver never waits
+// for a frame still in flight) and fills it.
+void Stream(GLenum target, unsigned buffer, size_t& capacity, const void* data, size_t bytes, size_t reserve) {
+    glBindBuffer(target, buffer);
+    if (bytes + reserve > capacity) capacity = std::max(bytes + reserve, capacity * 2);
+    glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+    if (bytes) glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    if (bonesUbo_) glDeleteBuffers(1, &bonesUbo_);
 }
 
 bool SceneRenderer::Init() {
-    if (!lit_.Build(kLitVs, kLitFs, "lit") || !sky_.Build(kSkyVs, kSkyFs, "sky") || !sprites_.Init()) return false;
+    if (!lit_.Build(false) || !litSkinned_.Build(true) || !depth_.Build(false) || !depthSkinned_.Build(true) ||
+        !sky_.Build() || !sprites_.Init())
+        return false;
     glGenVertexArrays(1, &skyVao_);
-    items_.reserve(4096);
+    glGenBuffers(1, &instanceVbo_);
+    glGenBuffers(1, &bonesUbo_);
+    GLint align = 16;
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &align);
+    boneAlign_ = std::max(1, int((align + 63) / 64));
     return true;
 }
 
-void SceneRenderer::Collect(GameObject* go) {
-    if (!go->activeInHierarchy()) return;
-    if (auto* r = go->GetComponent<MeshRenderer>(); r && r->enabled()) items_.push_back(r);
-    if (auto* s = go->GetComponent<SpriteRenderer>(); s && s->enabled()) sprites_.Add(s);
-    if (auto* p = go->GetComponent<ParticleSystem>(); p && p->enabled() && p->particleCount() > 0)
-        particles_.push_back(p);
-    if (!sun_)
-        if (auto* l = go->GetComponent<Light>(); l && l->enabled() && l->type == LightType::Directional) sun_ = l;
-    for (auto* c : go->transform()->children()) Collect(c->gameObject());
+void SceneRenderer::ApplyQuality(int width, int height) {
+    const QualityLevel& q = QualitySettings::current();
+    // Multisampling needs new buffers: it follows the level when the change allowed expensive
+    // work (or on the first frame), and the window size always.
+    if (appliedSamples_ < 0 || QualitySettings::lastChangeWasExpensive()) appliedSamples_ = q.antiAliasing;
+    msaa_.Ensure(width, height, appliedSamples_);
+    textures_.ApplyQuality(q.textureLimit, q.anisotropy);
+    shadowsReady_ = q.shadows != ShadowQuality::Off &&
+                    shadowMap_.Ensure(q.shadowResolution, q.shadows == ShadowQuality::Soft);
+}
+
+void SceneRenderer::Upload(const DrawList& list) {
+    Stream(GL_ARRAY_BUFFER, instanceVbo_, instanceBytes_, list.instances.data(),
+           list.instances.size() * sizeof(DrawInstance), 0);
+    // Room after the last palette, so every binding covers the whole joint block.
+    Stream(GL_UNIFORM_BUFFER, bonesUbo_, boneBytes_, list.bones.data(), list.bones.size() * sizeof(Mat4),
+           size_t(kMaxBonesPerDraw) * sizeof(Mat4));
+}
+
+void SceneRenderer::BindBones(const DrawBatch& b) {
+    glBindBufferRange(GL_UNIFORM_BUFFER, kBonesBinding, bonesUbo_, GLintptr(size_t(b.firstBone) * sizeof(Mat4)),
+                      GLsizeiptr(size_t(kMaxBonesPerDraw) * sizeof(Mat4)));
+}
+
+void SceneRenderer::DrawShadows(const DrawList& list) {
+    if (!shadowsReady_ || !list.shadow.enabled || list.casters.empty()) return;
+    shadowMap_.BeginDraw();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.1f, 2.0f);
+    int program = -1;
+    for (const DrawBatch& b : list.casters) {
+        const bool skinned = b.flags & kDrawSkinned;
+        DepthProgram& p = skinned ? depthSkinned_ : depth_;
+        if (program != int(skinned)) {
+            p.shader.Use();
+            glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(list.shadow.viewProj));
+            program = int(skinned);
+        }
+        if (skinned) BindBones(b);
+        const GpuMesh& mesh = meshes_.For(b.mesh);
+        glBindVertexArray(mesh.vao);
+        GpuMeshes::BindInstances(instanceVbo_, b.firstInstance);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, b.instanceCount);
+        ++stats_.shadowBatches;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawSky(const DrawList& list, const Camera& cam) {
+    const Material* sky = RenderSettings::skybox();
+    if (!sky) return;
+    const RenderSettingsState& rs = RenderSettings::state();
+    const bool fog = rs.fog && QualitySettings::current().fog;
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    sky_.shader.Use();
+    Mat4 viewRot = Mat4(glm::mat3(list.view));
+    glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, glm::value_ptr(glm::inverse(list.projection * viewRot)));
+    Color horizon = MaterialColor(sky, {"_HorizonColor"}, fog ? rs.fogColor : Color(0.85f, 0.9f, 0.95f));
+    glUniform3fv(sky_.top, 1, glm::value_ptr(Rgb(MaterialColor(sky, {"_Tint", "_SkyTint"}, Color(0.35f, 0.6f, 0.95f)))));
+    glUniform3fv(sky_.horizon, 1, glm::value_ptr(Rgb(horizon)));
+    glUniform3fv(sky_.ground, 1, glm::value_ptr(Rgb(MaterialColor(sky, {"_GroundColor"}, Color(0.4f, 0.37f, 0.33f)))));
+    glUniform3fv(sky_.sunDir, 1, glm::value_ptr(list.lightDirection));
+    Vec3 sun = list.sun ? Rgb(list.sun->color) * list.sun->intensity : Vec3(0);
+    glUniform3fv(sky_.sunColor, 1, glm::value_ptr(sun));
+    glUniform1f(sky_.rotation, sky->GetFloat("_Rotation"));
+    const Texture* tex = sky->GetTexture("_MainTex");
+    if (!tex) tex = sky->GetTexture("_Tex");
+    glUniform1i(sky_.hasTex, tex ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.For(tex).id);
+    glUniform1i(sky_.tex, 0);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    (void)cam;
+}
+
+void SceneRenderer::SetFrameUniforms(LitProgram& p, const DrawList& list) {
+    const RenderSettingsState& rs = RenderSettings::state();
+    const QualityLevel& q = QualitySettings::current();
+    p.shader.Use();
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+    glUniformMatrix4fv(p.shadowViewProj, 1, GL_FALSE, glm::value_ptr(list.shadow.viewProj));
+    glUniform1f(p.shadowOffset, list.shadow.worldTexel * 1.5f);
+    glUniform3fv(p.cameraPos, 1, glm::value_ptr(list.cameraPosition));
+    glUniform1i(p.tex, 0);
+    glUniform1i(p.shadowMap, 1);
+    const bool shadows = shadowsReady_ && list.shadow.enabled;
+    glUniform1i(p.shadowTaps, !shadows ? 0 : (q.shadows == ShadowQuality::Soft ? q.softShadowTaps : 1));
+    glUniform1f(p.shadowTexel, 1.0f / float(std::max(1, shadowMap_.size())));
+    glUniform3fv(p.lightDir, 1, glm::value_ptr(list.lightDirection));
+    Vec3 light = list.sun ? Rgb(list.sun->color) * list.sun->intensity : Vec3(1);
+    glUniform3fv(p.lightColor, 1, glm::value_ptr(light));
+    Vec3 sky = Rgb(rs.ambientLight) * rs.ambientIntensity;
+    Vec3 ground = rs.ambientMode == AmbientMode::Gradient ? Rgb(rs.ambientGroundColor) * rs.ambientIntensity : sky;
+    glUniform3fv(p.ambientSky, 1, glm::value_ptr(sky));
+    glUniform3fv(p.ambientGround, 1, glm::value_ptr(ground));
+    glUniform1i(p.fogMode, rs.fog && q.fog ? int(rs.fogMode) : 0);
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(Rgb(rs.fogColor)));
+    glUniform3f(p.fogParams, rs.fogStartDistance, rs.fogEndDistance, rs.fogDensity);
+}
+
+void SceneRenderer::DrawBatches(const DrawList& list, const std::vector<DrawBatch>& batches, bool blended) {
+    if (batches.empty()) return;
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glActiveTexture(GL_TEXTURE0);
+    int program = -1, culling = -1;
+    unsigned texture = ~0u;
+    for (const DrawBatch& b : batches) {
+        const bool skinned = b.flags & kDrawSkinned;
+        LitProgram& p = skinned ? litSkinned_ : lit_;
+        if (program != int(skinned)) {
+            SetFrameUniforms(p, list);
+            glUniform1f(p.alphaCutoff, blended ? -1.0f : 0.0f);
+            program = int(skinned);
+            texture = ~0u;
+        }
+        glUniform1i(p.unlit, b.flags & kDrawUnlit ? 1 : 0);
+        glUniform1i(p.doubleSided, b.flags & kDrawDoubleSided ? 1 : 0);
+        // Model meshes are wound for their front faces; primitives are drawn from both sides.
+        const int cull = b.mesh.model && !(b.flags & kDrawDoubleSided) ? 1 : 0;
+        if (cull != culling) {
+            if (cull)
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
+            culling = cull;
+        }
+        const unsigned tex = b.surface.image ? textures_.For(b.surface.image).id : textures_.For(b.surface.texture).id;
+        if (tex != texture) {
+            glBindTexture(GL_TEXTURE_2D, tex);
+            texture = tex;
+        }
+        if (skinned) BindBones(b);
+        const GpuMesh& mesh = meshes_.For(b.mesh);
+        glBindVertexArray(mesh.vao);
+        GpuMeshes::BindInstances(instanceVbo_, b.firstInstance);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, b.instanceCount);
+        ++stats_.batches;
+        stats_.instances += b.instanceCount;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::Draw(World& world, int width, int height) {
-    items_.clear();
-    particles_.clear();
+    stats_ = Stats{};
+    GLint destination = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
+    msaa_.SetDestination(unsigned(destination));
+    ApplyQuality(width, height);
     sprites_.Clear();
-    sun_ = nullptr;
-    for (auto* root : world.roots()) Collect(root);
+    if (auto* reg = world.FindSystem<RendererRegistry>())
+        for (Renderer* r : reg->items())
+            if (auto* s = dynamic_cast<SpriteRenderer*>(r); s && s->enabled()) sprites_.Add(s);
     cameras_.clear();
     if (auto* reg = world.FindSystem<CameraRegistry>())
         for (auto* c : reg->items())
             if (c->isActiveAndEnabled()) cameras_.push_back(c);
     std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (lists_.size() < cameras_.size()) lists_.resize(cameras_.size());
+    msaa_.Bind();
     glViewport(0, 0, width, height);
+    // Engine triangles face the viewer clockwise once the view has mirrored them into GL's space.
+    glFrontFace(GL_CW);
     if (cameras_.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
     }
-    bool first = true;
-    for (auto* cam : cameras_) {
-        if (first) {
-            Color bg = cam->backgroundColor;
+    const QualityLevel& q = QualitySettings::current();
+    DrawList::Options o;
+    o.aspect = height > 0 ? float(width) / float(height) : 1.0f;
+    o.shadows = shadowsReady_;
+    o.shadowDistance = q.shadowDistance;
+    o.shadowResolution = q.shadowResolution;
+    o.boneAlign = boneAlign_;
+    for (size_t i = 0; i < cameras_.size(); ++i) {
+        Camera& cam = *cameras_[i];
+        DrawList& list = lists_[i];
+        list.Build(world, cam, o);
+        stats_.visible += list.visible;
+        stats_.culled += list.culled;
+        ++stats_.cameras;
+        Upload(list);
+        DrawShadows(list);
+        msaa_.Bind();
+        glViewport(0, 0, width, height);
+        if (i == 0) {
+            Color bg = cam.backgroundColor;
             glClearColor(bg.r, bg.g, bg.b, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            first = false;
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        DrawCamera(*cam, width, height);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        DrawSky(list, cam);
+        DrawBatches(list, list.opaque, false);
+        if (!sprites_.empty()) sprites_.Draw(cam, list.viewProjection);
+        DrawBatches(list, list.transparent, true);
     }
-}
-
-void SceneRenderer::DrawSky(Camera& cam, const Mat4& view, const Mat4& proj) {
-    Material* sky = RenderSettings::skybox();
-    if (!sky) return;
-    glDepthMask(GL_FALSE);
-    sky_.Use();
-    Mat4 viewRot = Mat4(glm::mat3(view));
-    glUniformMatrix4fv(sky_.Uniform("invViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(proj * viewRot)));
-    Color top = Color(0.35f, 0.6f, 0.95f);
-    for (auto& c : sky->colors)
-        if (c.name == "_Tint" || c.name == "_SkyTint") top = c.value;
-    Color ground = Color(0.4f, 0.37f, 0.33f);
-    for (auto& c : sky->colors)
-        if (c.name == "_GroundColor") ground = c.value;
-    glUniform3fv(sky_.Uniform("top"), 1, glm::value_ptr(Rgb(top)));
-    glUniform3fv(sky_.Uniform("horizon"), 1, glm::value_ptr(Vec3(0.85f, 0.9f, 0.95f)));
-    glUniform3fv(sky_.Uniform("ground"), 1, glm::value_ptr(Rgb(ground)));
-    glUniform1f(sky_.Uniform("rotation"), sky->GetFloat("_Rotation"));
-    Texture* tex = sky->GetTexture("_MainTex");
-    if (!tex) tex = sky->GetTexture("_Tex");
-    glUniform1i(sky_.Uniform("hasTex"), tex ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_.For(tex).id);
-    glUniform1i(sky_.Uniform("tex"), 0);
-    glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-}
-
-void SceneRenderer::DrawCamera(Camera& cam, int width, int height) {
-    float aspect = height > 0 ? float(width) / float(height) : 1.0f;
-    Mat4 view = CameraView(cam);
-    Mat4 proj = CameraProjection(cam, aspect);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
-    DrawSky(cam, view, proj);
-
-    Vec3 lightDir{0.3f, -1.0f, 0.4f};
-    Vec3 lightColor{1, 1, 1};
-    if (sun_) {
-        lightDir = sun_->transform()->forward();
-        lightColor = Rgb(sun_->color) * sun_->intensity;
-    }
-    lightDir = glm::normalize(lightDir);
-    Vec3 ambient = Rgb(RenderSettings::ambientLight());
-
-    lit_.Use();
-    Mat4 vp = proj * view;
-    glUniformMatrix4fv(lit_.Uniform("viewProj"), 1, GL_FALSE, glm::value_ptr(vp));
-    glUniform3fv(lit_.Uniform("lightDir"), 1, glm::value_ptr(lightDir));
-    glUniform3fv(lit_.Uniform("lightColor"), 1, glm::value_ptr(lightColor));
-    glUniform3fv(lit_.Uniform("ambient"), 1, glm::value_ptr(ambient));
-    glUniform1i(lit_.Uniform("tex"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    for (MeshRenderer* r : items_) {
-        GameObject* go = r->gameObject();
-        if (!cam.DrawsLayer(go->layer())) continue;
-        auto* mf = go->GetComponent<MeshFilter>();
-        if (!mf || mf->mesh == PrimitiveMesh::None) continue;
-        Vec3 scale;
-        const GpuMesh& mesh = meshes_.For(*mf, scale);
-        Mat4 model = go->transform()->localToWorldMatrix() * glm::scale(Mat4(1.0f), scale);
-        glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix4fv(lit_.Uniform("model"), 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(lit_.Uniform("normalMat"), 1, GL_FALSE, glm::value_ptr(normalMat));
-        Material* m = r->hasInstance(0) ? r->material() : r->sharedMaterial(0);
-        Color c = Color::White();
-        Vec2 st{1, 1}, off{0, 0};
-        Vec3 emission{0, 0, 0};
-        Texture* tex = nullptr;
-        if (m) {
-            c = m->HasProperty("_BaseColor") && !m->HasProperty("_Color") ? m->GetColor("_BaseColor") : m->color();
-            tex = m->mainTexture();
-            st = m->mainTextureScale();
-            off = m->mainTextureOffset();
-            if (m->IsKeywordEnabled("_EMISSION") || m->HasProperty("_EmissionColor"))
-                emission = Rgb(m->GetColor("_EmissionColor"));
-        }
-        glUniform4f(lit_.Uniform("color"), c.r, c.g, c.b, c.a);
-        glUniform4f(lit_.Uniform("uvST"), st.x, st.y, off.x, off.y);
-        glUniform3fv(lit_.Uniform("emission"), 1, glm::value_ptr(emission));
-        glBindTexture(GL_TEXTURE_2D, textures_.For(tex).id);
-        glBindVertexArray(mesh.vao);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-    }
-    glBindVertexArray(0);
-    sprites_.Draw(cam, vp);
-    DrawParticles(cam, vp, view);
-}
-
-void SceneRenderer::DrawParticles(Camera& cam, const Mat4& viewProj, const Mat4& view) {
-    if (particles_.empty()) return;
-    // Camera-facing squares: the camera's right and up axes span each particle's quad.
-    Mat4 inv = glm::inverse(view);
-    Vec3 right = glm::normalize(Vec3(inv[0])), up = glm::normalize(Vec3(inv[1]));
-    Vec3 fwd = -glm::normalize(Vec3(inv[2]));
-    Vec3 scale;
-    MeshFilter quad;
-    quad.mesh = PrimitiveMesh::Quad;
-    const GpuMesh& mesh = meshes_.For(quad, scale);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("viewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform4f(lit_.Uniform("uvST"), 1, 1, 0, 0);
-    glBindTexture(GL_TEXTURE_2D, textures_.White().id);
-    glBindVertexArray(mesh.vao);
-    for (ParticleSystem* ps : particles_) {
-        if (!cam.DrawsLayer(ps->gameObject()->layer())) continue;
-        Color c = ps->startColor;
-        for (const Particle& p : ps->particles()) {
-            float life = p.lifetime > 0 ? Clamp01(1 - p.age / p.lifetime) : 1;
-            float size = ps->startSize;
-            Mat4 model(1.0f);
-            model[0] = Vec4(right * size, 0);
-            model[1] = Vec4(up * size, 0);
-            model[2] = Vec4(fwd, 0);
-            model[3] = Vec4(p.position, 1);
-            glUniformMatrix4fv(lit_.Uniform("model"), 1, GL_FALSE, glm::value_ptr(model));
-            glUniformMatrix3fv(lit_.Uniform("normalMat"), 1, GL_FALSE, glm::value_ptr(glm::mat3(1.0f)));
-            // Unlit: the colour comes through the emission term, fading with age.
-            glUniform4f(lit_.Uniform("color"), 0, 0, 0, c.a * life);
-            glUniform3f(lit_.Uniform("emission"), c.r, c.g, c.b);
-            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-        }
-    }
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    msaa_.Resolve();
+    glFrontFace(GL_CCW);
+    glViewport(0, 0, width, height);
 }
 
 }  // namespace tabby::gl

@@ -2,12 +2,14 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "engine/model/image_decode.h"
+#include "engine/model/model_data.h"
 #include "engine/render/texture.h"
 
 namespace tabby::gl {
@@ -15,7 +17,19 @@ namespace tabby::gl {
 TextureCache::~TextureCache() {
     for (auto& [t, g] : byAsset_)
         if (g.id) glDeleteTextures(1, &g.id);
+    for (auto& [i, g] : byImage_)
+        if (g.id) glDeleteTextures(1, &g.id);
     if (white_.id) glDeleteTextures(1, &white_.id);
+}
+
+void TextureCache::Filter(const GpuTexture& g) const {
+    int levels = 1;
+    for (int side = std::max(g.width, g.height); side > 1; side /= 2) ++levels;
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::min(limit_, levels - 1));
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
 }
 
 GpuTexture TextureCache::Upload(const unsigned char* rgba, int w, int h) {
@@ -25,11 +39,34 @@ GpuTexture TextureCache::Upload(const unsigned char* rgba, int w, int h) {
     glGenTextures(1, &g.id);
     glBindTexture(GL_TEXTURE_2D, g.id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (use_ == Use::Scene) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        Filter(g);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
     return g;
+}
+
+void TextureCache::ApplyQuality(int limit, float anisotropy) {
+    if (use_ != Use::Scene || (limit == limit_ && anisotropy == anisotropy_)) return;
+    limit_ = limit;
+    anisotropy_ = anisotropy;
+    for (auto& [t, g] : byAsset_)
+        if (g.id) Filter(g);
+    for (auto& [i, g] : byImage_)
+        if (g.id) Filter(g);
+}
+
+const GpuTexture& TextureCache::For(const ModelImage* image) {
+    if (!image || !image->ok()) return White();
+    auto it = byImage_.find(image);
+    if (it != byImage_.end()) return it->second;
+    return byImage_.emplace(image, Upload(image->rgba.data(), image->width, image->height)).first->second;
 }
 
 const GpuTexture& TextureCache::White() {

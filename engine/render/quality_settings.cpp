@@ -37,8 +37,8 @@ const QualityLevel& QualitySettings::BuiltIn(int level) {
     static const QualityLevel levels[kLevelCount] = {
         {ShadowQuality::Off, 1024, 0, 1, 0, 1, 1, false, 0.75f, 0.25f},
         {ShadowQuality::Hard, 1024, 20, 1, 0, 0, 1, true, 0.9f, 0.5f},
-        {ShadowQuality::Soft, 2048, 30, 3, 2, 0, 2, true, 1, 1},
-        {ShadowQuality::Soft, 2048, 40, 5, 4, 0, 4, true, 1, 1},
+        {ShadowQuality::Soft, 2048, 30, 2, 2, 0, 2, true, 1, 1},
+        {ShadowQuality::Soft, 2048, 40, 3, 4, 0, 4, true, 1, 1},
     };
     return levels[Clamp(level)];
 }

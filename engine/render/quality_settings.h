@@ -15,9 +15,9 @@ enum class ShadowQuality { Off = 0, Hard = 1, Soft = 2 };
 
 // What one quality level draws. Built in: Low: no shadows, no anti-aliasing, textures at half
 // size, no fog, the 3D scene at 75 % of the screen and a quarter of the particles; Medium:
-// hard shadows, 90 % scene and half the particles; High: soft (filtered) shadows and 2x
-// multisampling; Very High: wider soft filtering, sharper shadows further out, 4x
-// multisampling and anisotropic textures.
+// hard shadows, 90 % scene and half the particles; High: soft shadows (2 x 2 filtered
+// comparisons) and 2x multisampling; Very High: wider soft filtering (3 x 3), shadows further
+// out, 4x multisampling and anisotropic textures.
 struct QualityLevel {
     ShadowQuality shadows = ShadowQuality::Off;
     int shadowResolution = 1024;  // texels on a side of the shadow map

@@ -1,12 +1,15 @@
-// GL textures for the engine's Texture assets: uploaded from their pixels, or read from their
-// image file (PNG, JPEG, ...) under the content folder; a missing image draws white.
+// GL textures for the engine's Texture assets (uploaded from their pixels, or read from their
+// image file under the content folder; a missing image draws white) and for the images of model
+// files. The scene's cache keeps mipmaps and follows the quality level (top levels dropped on
+// low quality, anisotropic filtering on high); the interface's draws its images as they are.
 #pragma once
 #include <map>
 #include <string>
 
 namespace tabby {
 class Texture;
-}
+struct ModelImage;
+}  // namespace tabby
 
 namespace tabby::gl {
 
@@ -17,16 +20,29 @@ struct GpuTexture {
 
 class TextureCache {
 public:
-    explicit TextureCache(std::string contentDir) : contentDir_(std::move(contentDir)) {}
+    enum class Use { Interface, Scene };
+    explicit TextureCache(std::string contentDir, Use use = Use::Interface)
+        : contentDir_(std::move(contentDir)), use_(use) {}
     ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
     const GpuTexture& For(const Texture* t);
+    const GpuTexture& For(const ModelImage* image);
     const GpuTexture& ByName(const std::string& textureAssetName);
     const GpuTexture& White();
+    // Scene textures: drop `limit` mip levels from the top and filter with `anisotropy` (1: off).
+    void ApplyQuality(int limit, float anisotropy);
 
 private:
     GpuTexture Upload(const unsigned char* rgba, int w, int h);
+    void Filter(const GpuTexture& g) const;
     std::string contentDir_;
+    Use use_;
+    int limit_ = 0;
+    float anisotropy_ = 1;
     std::map<const Texture*, GpuTexture> byAsset_;
+    std::map<const ModelImage*, GpuTexture> byImage_;
     GpuTexture white_;
 };
 
