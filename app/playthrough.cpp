@@ -6,6 +6,7 @@
 
 #include "app/runner_services.h"
 #include "app/script_values.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
@@ -424,6 +425,14 @@ bool Playthrough::Expect(const ScriptStep& s, std::string& found) {
         Json actual = f->ops->toJson(f->at(t));
         found = ShowJson(actual);
         return actual == Json(Word(s, 3));
+    }
+    if (what == "state" && n == 4 && !s.words[1].quoted) {
+        GameObject* go = ResolveRef(s.words[2], err);
+        if (!go) return found = err.empty() ? "the reference is empty" : err, false;
+        auto* anim = go->GetComponent<Animator>();
+        if (!anim) return found = "'" + go->name() + "' has no Animator", false;
+        found = ShowJson(Json(anim->currentState()));
+        return anim->currentState() == Word(s, 3);
     }
     if (what == "interactable" && n == 4 && !s.words[1].quoted) {
         GameObject* go = ResolveRef(s.words[2], err);

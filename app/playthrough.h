@@ -4,6 +4,7 @@
 //   press REF | call REFTYPE.METHOD [ARG] | set REFTYPE.FIELD VALUE
 //   expect REFTYPE.FIELD VALUE | expect REF active|inactive|none | expect text REF "TEXT"
 //   expect interactable REF true|false | expect scene N | expect timescale X
+//   expect state REF STATE   (the state REF's Animator is in)
 //   pref int|float|string KEY VALUE | delpref KEY | expect pref int|float|string KEY VALUE | expect nopref KEY
 //   expect REFTYPE.FIELD != VALUE
 //   expect log|nolog "TEXT" | expect event|noevent "NAME"     (since the last mark)
