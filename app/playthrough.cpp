@@ -7,6 +7,7 @@
 #include "app/runner_services.h"
 #include "app/script_values.h"
 #include "engine/anim/animator.h"
+#include "engine/render/quality_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
@@ -121,6 +122,13 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
     if (cmd == "seed") {
         if (n != 2 || !ParseInt(Word(s, 1), num) || num < 0 || num > 0xffffffffLL) return usage("seed N");
         Random::InitState(uint32_t(num));
+        return true;
+    }
+    if (cmd == "quality") {
+        if (n != 2 || !ParseInt(Word(s, 1), num) || num < 0 || num >= QualitySettings::kLevelCount)
+            return usage("quality N (0 to 3)");
+        QualitySettings::SetQualityLevel(int(num), true);
+        found = QualitySettings::names()[size_t(num)];
         return true;
     }
     if (cmd == "screenshot") {

@@ -7,65 +7,36 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/scene_rig.h"
 #include "engine/backend/front_end.h"
-#include "engine/content/content_pack.h"
-#include "engine/core/log.h"
-#include "engine/core/scene_manager.h"
-#include "engine/core/service_slot.h"
-#include "engine/core/world.h"
-#include "engine/prefs/memory_pref_store.h"
-#include "engine/prefs/prefs.h"
-#include "engine/services/ad_service.h"
-#include "engine/services/analytics_service.h"
-#include "engine/services/recording_analytics.h"
-#include "engine/services/simulated_ad_service.h"
 
 using namespace tabby;
 
 namespace {
 
 struct Rig {
-    MemoryPrefStore prefs;
-    SimulatedAdService ads;
-    RecordingAnalytics analytics;
-    ContentPack pack;
-    std::unique_ptr<World> world;
+    bench::SceneRig scene{TABBY_CONTENT_DIR};
+    std::unique_ptr<World>& world = scene.world;
     FrontEnd frontEnd;
     bool ok = false;
 
     Rig() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        SetLogToStderr(std::getenv("TABBY_BENCH_LOG") != nullptr);
-        ServiceSlot<PrefStore>::Install(&prefs);
-        Prefs::SetInt("mode", 1);
-        ServiceSlot<AdService>::Install(&ads);
-        ServiceSlot<AnalyticsService>::Install(&analytics);
-        ContentReport report;
-        if (!pack.Open(TABBY_CONTENT_DIR, report) || !pack.LoadAssets(report)) return;
-        world = std::make_unique<World>();
-        pack.RegisterScenes(*world);
         FrontEndOptions o;
         o.width = 1280;
         o.height = 720;
         o.vsync = false;
         o.contentDir = TABBY_CONTENT_DIR;
         std::string err;
-        if (!frontEnd.Open(o, err)) return;
-        if (!world->scenes().LoadSceneNow(1)) return;
-        world->RunSeconds(3);  // past the loading screen, with the house loaded
+        if (!scene.ok || !frontEnd.Open(o, err)) return;
+        if (!scene.Load(1, 3)) return;  // past the loading screen, with the house loaded
         ok = true;
         // TABBY_BENCH_SHOT=FILE keeps a picture of the measured scene.
         if (const char* shot = std::getenv("TABBY_BENCH_SHOT")) {
-            frontEnd.Draw(*world, &ads);
+            frontEnd.Draw(*world, &scene.ads);
             frontEnd.SaveScreenshot(shot);
         }
-    }
-    ~Rig() {
-        world.reset();
-        ServiceSlot<AnalyticsService>::Install(nullptr);
-        ServiceSlot<AdService>::Install(nullptr);
-        ServiceSlot<PrefStore>::Install(nullptr);
     }
 };
 
@@ -86,7 +57,7 @@ void BM_Draw(benchmark::State& state) {
     Rig& r = TheRig();
     if (!r.ok) return state.SkipWithError("the gameplay scene could not be set up");
     for (auto _ : state) {
-        r.frontEnd.Draw(*r.world, &r.ads);
+        r.frontEnd.Draw(*r.world, &r.scene.ads);
         glFinish();
         r.frontEnd.Present();
     }
@@ -98,7 +69,7 @@ void BM_WholeFrame(benchmark::State& state) {
     if (!r.ok) return state.SkipWithError("the gameplay scene could not be set up");
     for (auto _ : state) {
         r.world->Step(1.0 / 60);
-        r.frontEnd.Draw(*r.world, &r.ads);
+        r.frontEnd.Draw(*r.world, &r.scene.ads);
         glFinish();
         r.frontEnd.Present();
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -97,9 +98,11 @@ struct FrontEnd::Impl {
             cursorVisible = Cursor::visible;
         }
     }
+    std::deque<void*> fences;  // one per frame handed to the driver and not yet finished
     Rect adClose{};
 
     ~Impl() {
+        for (void* f : fences) glDeleteSync(static_cast<GLsync>(f));
         audio.reset();
         ui.reset();
         scene.reset();
@@ -269,7 +272,19 @@ void FrontEnd::Draw(World& world, const SimulatedAdService* ads) {
     m.adClose = m.ui->DrawAds(ads, m.width, m.height);
 }
 
-void FrontEnd::Present() { SDL_GL_SwapWindow(impl_->window); }
+void FrontEnd::Present() {
+    SDL_GL_SwapWindow(impl_->window);
+    // At most kFramesInFlight frames queued in the driver: each one holds the storage its stream
+    // buffers were orphaned from, so a driver that never makes the game wait (a software
+    // rasteriser, an offscreen window) would otherwise keep growing.
+    Impl& m = *impl_;
+    m.fences.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    while (m.fences.size() > size_t(kFramesInFlight)) {
+        glClientWaitSync(static_cast<GLsync>(m.fences.front()), GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+        glDeleteSync(static_cast<GLsync>(m.fences.front()));
+        m.fences.pop_front();
+    }
+}
 
 void FrontEnd::DrainWindowEvents() {
     SDL_Event e;

@@ -29,6 +29,8 @@ struct FrontEndOptions {
 
 class FrontEnd {
 public:
+    // Frames the driver may hold before Present waits for the oldest to finish.
+    static constexpr int kFramesInFlight = 2;
     FrontEnd();
     ~FrontEnd();
     // Opens the window; false with a message in `error` when no display can be opened.
