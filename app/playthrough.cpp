@@ -7,7 +7,6 @@
 #include "app/runner_services.h"
 #include "app/script_values.h"
 #include "engine/anim/animator.h"
-#include "engine/render/quality_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
@@ -67,11 +66,13 @@ bool Playthrough::WithinStepLimit(long frames, std::string& found) const {
     return false;
 }
 
+void Playthrough::StepFrame() {
+    world_.Step(1.0 / fps_);
+    if (view_) view_->ShowFrame();
+}
+
 void Playthrough::RunFrames(long frames) {
-    for (long i = 0; i < frames; ++i) {
-        world_.Step(1.0 / fps_);
-        if (view_) view_->ShowFrame();
-    }
+    for (long i = 0; i < frames; ++i) StepFrame();
 }
 
 bool Playthrough::Step(const ScriptStep& s, std::string& found) {

@@ -100,6 +100,8 @@ private:
     // press REF (playthrough_press.cpp): a click at the centre of the button's rectangle.
     bool Press(const ScriptStep& s, std::string& found);
     void RunFrames(long frames);
+    // One frame of the world, shown in the window when there is one.
+    void StepFrame();
     // False, with `found` saying why, when `frames` would run longer than one step may.
     bool WithinStepLimit(long frames, std::string& found) const;
     // Pointer gestures (playthrough_gestures.cpp).

@@ -58,7 +58,7 @@ bool Playthrough::Walk(const ScriptStep& s, std::string& found) {
         left = glm::length(d);
         if (left <= kArrivedWithin) {
             in->ReleaseStick();
-            world_.Step(1.0 / fps_);  // the stick is let go
+            StepFrame();  // the stick is let go
             found = "there after " + std::to_string(i) + " frames";
             return true;
         }
@@ -77,7 +77,7 @@ bool Playthrough::Walk(const ScriptStep& s, std::string& found) {
         }
         if (i == frames) break;
         in->SetStick(StickFor(d / left));
-        world_.Step(1.0 / fps_);
+        StepFrame();
     }
     in->ReleaseStick();
     char buf[160];

@@ -49,9 +49,9 @@ def r(v):
     return [round(x, 3) + 0 for x in v]
 
 
-def collider(bounds, shrink=1.0, minimum=0.06):
+def collider(bounds, shrink=1.0, minimum=0.06, maximum=100.0):
     lo, hi = bounds
-    size = [max(minimum, (hi[i] - lo[i]) * shrink) for i in range(3)]
+    size = [min(maximum, max(minimum, (hi[i] - lo[i]) * shrink)) for i in range(3)]
     centre = [(hi[i] + lo[i]) / 2 for i in range(3)]
     return {"size": r(size), "center": r(centre)}
 
@@ -69,9 +69,9 @@ def prefab(doc, kind):
             "name": "Chunk %d" % (i + 1), "active": False, "position": r([-t[0], t[1], t[2]]),
             "components": [
                 {"type": "ModelRenderer", "fields": {"model": MODEL, "node": node["name"]}},
-                # Smaller than the piece, so pieces that touch in the whole prop do not start
-                # inside each other.
-                {"type": "BoxCollider", "fields": collider(mesh_bounds(doc, node), shrink=0.7)},
+                # Smaller than the piece (and at most 30 cm), so pieces that touch in the whole
+                # prop do not start inside each other and the cat runs on through them.
+                {"type": "BoxCollider", "fields": collider(mesh_bounds(doc, node), shrink=0.7, maximum=0.3)},
                 {"type": "Rigidbody", "fields": {"mass": 0.3}}]})
     return {"objects": [{
         "name": "Breakable",

@@ -66,8 +66,8 @@ void SceneRenderer::ApplyQuality(int width, int height) {
     if (appliedSamples_ < 0 || QualitySettings::lastChangeWasExpensive()) appliedSamples_ = q.antiAliasing;
     msaa_.Ensure(width, height, appliedSamples_);
     textures_.ApplyQuality(q.textureLimit, q.anisotropy);
-    shadowsReady_ = q.shadows != ShadowQuality::Off &&
-                    shadowMap_.Ensure(q.shadowResolution, q.shadows == ShadowQuality::Soft);
+    shadowsReady_ =
+        q.shadows != ShadowQuality::Off && shadowMap_.Ensure(q.shadowResolution, q.shadows == ShadowQuality::Soft);
 }
 
 void SceneRenderer::Upload(const DrawList& list) {
@@ -123,7 +123,8 @@ void SceneRenderer::DrawSky(const DrawList& list, const Camera& cam) {
     Mat4 viewRot = Mat4(glm::mat3(list.view));
     glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, glm::value_ptr(glm::inverse(list.projection * viewRot)));
     Color horizon = MaterialColor(sky, {"_HorizonColor"}, fog ? rs.fogColor : Color(0.85f, 0.9f, 0.95f));
-    glUniform3fv(sky_.top, 1, glm::value_ptr(Rgb(MaterialColor(sky, {"_Tint", "_SkyTint"}, Color(0.35f, 0.6f, 0.95f)))));
+    glUniform3fv(sky_.top, 1,
+                 glm::value_ptr(Rgb(MaterialColor(sky, {"_Tint", "_SkyTint"}, Color(0.35f, 0.6f, 0.95f)))));
     glUniform3fv(sky_.horizon, 1, glm::value_ptr(Rgb(horizon)));
     glUniform3fv(sky_.ground, 1, glm::value_ptr(Rgb(MaterialColor(sky, {"_GroundColor"}, Color(0.4f, 0.37f, 0.33f)))));
     glUniform3fv(sky_.sunDir, 1, glm::value_ptr(list.lightDirection));

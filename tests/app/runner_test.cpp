@@ -419,6 +419,5 @@ TEST(Options, ModesAndErrors) {
     EXPECT_EQ(o.makeBoard, (std::vector<std::string>{"b.json", "--grid", "5x5", "CAT"}));
 }
 
-
 }  // namespace
 }  // namespace tabby::app

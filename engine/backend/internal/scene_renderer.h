@@ -60,7 +60,7 @@ private:
     SpritePass sprites_;
     unsigned skyVao_ = 0, instanceVbo_ = 0, bonesUbo_ = 0;
     size_t instanceBytes_ = 0, boneBytes_ = 0;
-    int boneAlign_ = 1;      // matrices between bindable offsets of the joint buffer
+    int boneAlign_ = 1;        // matrices between bindable offsets of the joint buffer
     int appliedSamples_ = -1;  // multisampling follows the level only on expensive changes
     bool shadowsReady_ = false;
     std::vector<DrawList> lists_;  // one per camera, kept between frames
