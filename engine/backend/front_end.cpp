@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -13,6 +14,7 @@
 
 #include "engine/backend/internal/font_atlas.h"
 #include "engine/backend/internal/gl_driver_pin.h"
+#include "engine/backend/internal/render_target.h"
 #include "engine/backend/internal/scene_renderer.h"
 #include "engine/backend/internal/sdl_audio.h"
 #include "engine/backend/internal/texture_cache.h"
@@ -22,6 +24,7 @@
 #include "engine/device/device.h"
 #include "engine/input/cursor.h"
 #include "engine/input/input_system.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
 #include "engine/services/simulated_ad_service.h"
 
@@ -81,7 +84,10 @@ struct FrontEnd::Impl {
     std::unique_ptr<gl::SceneRenderer> scene;
     std::unique_ptr<gl::UiRenderer> ui;
     std::unique_ptr<SdlAudio> audio;
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // the window's drawable size
+    // Offscreen pictures for a smaller rendering resolution: the game's whole frame at the
+    // screen resolution it asked for, and the 3D scene at the quality level's render scale.
+    gl::RenderTarget screenTarget, sceneTarget;
     bool lookDrag = false;
     bool cursorLocked = false;
     bool cursorVisible = true;
@@ -103,6 +109,9 @@ struct FrontEnd::Impl {
 
     ~Impl() {
         for (void* f : fences) glDeleteSync(static_cast<GLsync>(f));
+        // The offscreen pictures go while the drawing context still exists.
+        screenTarget.Release();
+        sceneTarget.Release();
         audio.reset();
         ui.reset();
         scene.reset();
@@ -113,13 +122,22 @@ struct FrontEnd::Impl {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    // A new window size: the game's resolution follows it, keeping a reduction the game asked
+    // for (a resolution step of the quality handlers) in the same proportion.
     void Resize(int w, int h) {
+        const double keepX = width > 0 ? double(Screen::width()) / width : 1;
+        const double keepY = height > 0 ? double(Screen::height()) / height : 1;
         width = w;
         height = h;
-        Screen::SetResolution(w, h, opt.fullscreen);
+        Screen::SetResolution(int(w * keepX), int(h * keepY), opt.fullscreen);
     }
 
-    Vec2 ToScreen(int x, int y) const { return {float(x), float(height - y)}; }
+    // Window pixels (y down) to the game's screen pixels (y up), which may be fewer.
+    Vec2 ToScreen(int x, int y) const {
+        const float sx = width > 0 ? float(Screen::width()) / float(width) : 1;
+        const float sy = height > 0 ? float(Screen::height()) / float(height) : 1;
+        return {float(x) * sx, float(height - y) * sy};
+    }
 
     void UpdateStick(InputSystem* in) {
         const Uint8* k = SDL_GetKeyboardState(nullptr);
@@ -162,7 +180,8 @@ struct FrontEnd::Impl {
                 case SDL_MOUSEBUTTONDOWN: {
                     Vec2 p = ToScreen(e.button.x, e.button.y);
                     if (adOnShow) {
-                        if (ads && adClose.Contains(p)) ads->Close();
+                        // The ad overlay is laid out in window pixels.
+                        if (ads && adClose.Contains(Vec2(float(e.button.x), float(height - e.button.y)))) ads->Close();
                         break;
                     }
                     if (e.button.button == SDL_BUTTON_RIGHT) {
@@ -179,7 +198,7 @@ struct FrontEnd::Impl {
                 case SDL_FINGERUP: {
                     if (adOnShow) break;
                     // Touches arrive in 0..1 of the window, top-left based.
-                    Vec2 p{e.tfinger.x * float(width), (1.0f - e.tfinger.y) * float(height)};
+                    Vec2 p{e.tfinger.x * float(Screen::width()), (1.0f - e.tfinger.y) * float(Screen::height())};
                     TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                        : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                 : TouchPhase::Moved;
@@ -267,8 +286,31 @@ bool FrontEnd::SaveScreenshot(const std::string& path) {
 
 void FrontEnd::Draw(World& world, const SimulatedAdService* ads) {
     Impl& m = *impl_;
-    m.scene->Draw(world, m.width, m.height);
-    m.ui->Draw(world, m.width, m.height);
+    // The game draws at its screen resolution, the 3D scene at the quality level's share of it;
+    // each picture smaller than where it goes is drawn offscreen and stretched up.
+    const int sw = Screen::width(), sh = Screen::height();
+    const float scale = std::clamp(QualitySettings::current().renderScale, 0.5f, 1.0f);
+    const int cw = std::max(1, int(float(sw) * scale)), ch = std::max(1, int(float(sh) * scale));
+    const bool ownScreen = (sw != m.width || sh != m.height) && m.screenTarget.Ensure(sw, sh);
+    const bool ownScene = (cw != sw || ch != sh) && m.sceneTarget.Ensure(cw, ch);
+    const unsigned screenFbo = ownScreen ? m.screenTarget.framebuffer() : 0;
+    if (ownScene) {
+        m.sceneTarget.Bind();
+        m.scene->Draw(world, cw, ch);
+        m.sceneTarget.BlitTo(screenFbo, ownScreen ? sw : m.width, ownScreen ? sh : m.height);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
+        m.scene->Draw(world, ownScreen ? sw : m.width, ownScreen ? sh : m.height);
+    }
+    if (ownScreen) {
+        glViewport(0, 0, sw, sh);
+        m.ui->Draw(world, sw, sh);
+        m.screenTarget.BlitTo(0, m.width, m.height);
+    } else {
+        glViewport(0, 0, m.width, m.height);
+        m.ui->Draw(world, m.width, m.height);
+    }
+    // The simulated ads are the platform's overlay, drawn at the window's own size.
     m.adClose = m.ui->DrawAds(ads, m.width, m.height);
 }
 
