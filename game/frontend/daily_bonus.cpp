@@ -29,9 +29,8 @@ void DailyBonus::Start() { StartRoutine(StartTheProcess()); }
 
 void DailyBonus::GetTheTimeDifference() {
     currentDate = DateTime::Now();
-    anchor_ = ReadStamp(Constants::MUD_UNLOCK_TIME, currentDate).value_or(currentDate);
+    anchor_ = ReadDayAnchor(currentDate);
     bonusTimeDifference = currentDate - anchor_;
-    WriteStamp(Constants::MUD_UNLOCK_TIME, anchor_);
     isNotFirstTime = true;
     timespent = Time::timeD() - 1;  // the next frame update runs at once
 }
@@ -119,8 +118,7 @@ void DailyBonus::SetColor(int index, Color newColor) {
 //---- The once-a-second countdown to the anchor's rollover
 
 void DailyBonus::Update() {
-    if (Time::timeD() - timespent < 1) return;
-    timespent = Time::timeD();
+    if (!SecondHasPassed(timespent)) return;
     currentDate = DateTime::Now();
     bonusTime = (anchor_ + TimeSpan::FromDays(1)) - currentDate;
     if (bonusTime.TotalSeconds() <= 0) {

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/prefs/prefs.h"
+#include "game/frontend/constants.h"
 
 namespace tabby::game {
 
@@ -79,6 +81,18 @@ std::optional<DateTime> ReadStamp(const std::string& key, DateTime now) {
 }
 
 void WriteStamp(const std::string& key, DateTime local) { Prefs::SetString(key, DateStamp::Encode(local)); }
+
+DateTime ReadDayAnchor(DateTime now) {
+    const DateTime anchor = ReadStamp(Constants::MUD_UNLOCK_TIME, now).value_or(now);
+    WriteStamp(Constants::MUD_UNLOCK_TIME, anchor);
+    return anchor;
+}
+
+bool SecondHasPassed(double& timespent) {
+    if (Time::timeD() - timespent < 1) return false;
+    timespent = Time::timeD();
+    return true;
+}
 
 std::string TimerCaption(TimeSpan d) {
     std::string out;

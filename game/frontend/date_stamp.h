@@ -71,6 +71,13 @@ bool Decode(const std::string& text, DateTime& local);
 //   clock waits longer than its own period.
 std::optional<DateTime> ReadStamp(const std::string& key, DateTime now);
 void WriteStamp(const std::string& key, DateTime local);
+// The day anchor "MUD_UNLOCK_TIME_" the calendar and the mode countdowns count from: the stored
+// one (read as ReadStamp reads), or `now` when there is none; stored back either way.
+DateTime ReadDayAnchor(DateTime now);
+
+// The once-a-second gate of the bonus clocks: true, with `timespent` moved to now, once a
+// second of game time has passed since `timespent`.
+bool SecondHasPassed(double& timespent);
 
 // "hh:mm:ss": the whole hours (days included), the minutes and the seconds parts, each at
 // least two digits (a negative part keeps its sign: "00:-07:00").

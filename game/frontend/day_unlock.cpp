@@ -22,17 +22,15 @@ const char* DayUnlock::unlockKey() const { return mode5 ? PrefKeys::UnlockMode5 
 
 void DayUnlock::GetTheTimeDifference() {
     currentDate = DateTime::Now();
-    anchor_ = ReadStamp(Constants::MUD_UNLOCK_TIME, currentDate).value_or(currentDate);
+    anchor_ = ReadDayAnchor(currentDate);
     bonusTimeDifference = currentDate - anchor_;
-    WriteStamp(Constants::MUD_UNLOCK_TIME, anchor_);
     isNotFirstTime = true;
     timespent = Time::timeD() - 1;
     if (bonusTimeDifference.Days() > 0) Constants::SetDailyBonusDontShowAgain(1);
 }
 
 void DayUnlock::Update() {
-    if (!isNotFirstTime || Time::timeD() - timespent < 1) return;
-    timespent = Time::timeD();
+    if (!isNotFirstTime || !SecondHasPassed(timespent)) return;
     bonusTime = (anchor_ + (mode5 ? kMode5Delay : kMode2Delay)) - DateTime::Now();
     if (bonusTime.TotalSeconds() <= 0 && Prefs::GetInt(unlockKey(), 0) != 1) {
         Prefs::SetInt(unlockKey(), 1);

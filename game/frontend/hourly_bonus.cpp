@@ -36,8 +36,7 @@ void HourlyBonus::GetTheTimeDifference() {
 double HourlyBonus::RemainingTime() const { return bonusTime.TotalSeconds(); }
 
 void HourlyBonus::Update() {
-    if (!isNotFirstTime || Time::timeD() - timespent < 1) return;
-    timespent = Time::timeD();
+    if (!isNotFirstTime || !SecondHasPassed(timespent)) return;
     bonusTime = (lastClaim_ + TimeSpan::FromHours(1)) - DateTime::Now();
     Menus_Script_Handler* menu = Menus_Script_Handler::msh.get();
     if (bonusTime.TotalSeconds() <= 0 && menu) {
