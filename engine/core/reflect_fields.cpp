@@ -76,56 +76,45 @@ T Take(const void* s) {
     return v;
 }
 
-void StoreWhole(const FieldOps& ops, void* d, const Json& j) {
-    if (!ops.isSigned) {
-        const uint64_t v = j.is_boolean() ? uint64_t(j.get<bool>()) : j.get<uint64_t>();
-        switch (ops.size) {
-            case 1:
-                return Put(d, uint8_t(v));
-            case 2:
-                return Put(d, uint16_t(v));
-            case 4:
-                return Put(d, uint32_t(v));
-            default:
-                return Put(d, v);
-        }
-    }
-    const int64_t v = j.is_boolean() ? int64_t(j.get<bool>()) : j.get<int64_t>();
-    switch (ops.size) {
+// Whole numbers of `size` bytes, through the signed (or unsigned) types I8..I64 of each size.
+template <class I8, class I16, class I32, class I64>
+void PutSized(void* d, int size, I64 v) {
+    switch (size) {
         case 1:
-            return Put(d, int8_t(v));
+            return Put(d, I8(v));
         case 2:
-            return Put(d, int16_t(v));
+            return Put(d, I16(v));
         case 4:
-            return Put(d, int32_t(v));
+            return Put(d, I32(v));
         default:
             return Put(d, v);
     }
 }
+template <class I8, class I16, class I32, class I64>
+Json TakeSized(const void* s, int size) {
+    switch (size) {
+        case 1:
+            return Take<I8>(s);
+        case 2:
+            return Take<I16>(s);
+        case 4:
+            return Take<I32>(s);
+        default:
+            return Take<I64>(s);
+    }
+}
+
+void StoreWhole(const FieldOps& ops, void* d, const Json& j) {
+    if (ops.isSigned)
+        PutSized<int8_t, int16_t, int32_t>(d, ops.size, j.is_boolean() ? int64_t(j.get<bool>()) : j.get<int64_t>());
+    else
+        PutSized<uint8_t, uint16_t, uint32_t>(d, ops.size,
+                                              j.is_boolean() ? uint64_t(j.get<bool>()) : j.get<uint64_t>());
+}
 
 Json LoadWhole(const FieldOps& ops, const void* s) {
-    if (!ops.isSigned) {
-        switch (ops.size) {
-            case 1:
-                return Take<uint8_t>(s);
-            case 2:
-                return Take<uint16_t>(s);
-            case 4:
-                return Take<uint32_t>(s);
-            default:
-                return Take<uint64_t>(s);
-        }
-    }
-    switch (ops.size) {
-        case 1:
-            return Take<int8_t>(s);
-        case 2:
-            return Take<int16_t>(s);
-        case 4:
-            return Take<int32_t>(s);
-        default:
-            return Take<int64_t>(s);
-    }
+    return ops.isSigned ? TakeSized<int8_t, int16_t, int32_t, int64_t>(s, ops.size)
+                        : TakeSized<uint8_t, uint16_t, uint32_t, uint64_t>(s, ops.size);
 }
 
 bool BoolFromJson(bool& d, const Json& j, std::string& err) {
