@@ -7,6 +7,7 @@
 #include "app/runner_services.h"
 #include "app/script_values.h"
 #include "engine/anim/animator.h"
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
@@ -118,6 +119,12 @@ bool Playthrough::Step(const ScriptStep& s, std::string& found) {
     if (cmd == "fps") {
         if (n != 2 || !ParseNumber(Word(s, 1), real) || real < 1 || real > 1000) return usage("fps N (1 to 1000)");
         fps_ = real;
+        return true;
+    }
+    // The time scale as game code sets it (0 while a talk option panel holds the game).
+    if (cmd == "timescale") {
+        if (n != 2 || !ParseNumber(Word(s, 1), real) || real < 0 || real > 100) return usage("timescale X (0 to 100)");
+        Time::setTimeScale(float(real));
         return true;
     }
     if (cmd == "seed") {

@@ -1,6 +1,7 @@
 // Playthrough: plays a script against the game's scenes on the virtual clock and prints one
 // line per step: "line N: SOURCE: ok|FAIL: what it found". Commands:
 //   scene N | wait SECONDS | frames N | fps N | seed N | mark | maxstep SECONDS
+//   timescale X                   (sets the engine time scale, as game code does)
 //   press REF | call REFTYPE.METHOD [ARG] | set REFTYPE.FIELD VALUE
 //   expect REFTYPE.FIELD VALUE | expect REF active|inactive|none | expect text REF "TEXT"
 //   expect interactable REF true|false | expect scene N | expect timescale X

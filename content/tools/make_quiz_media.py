@@ -211,7 +211,7 @@ def main():
     write_png("lock_plate.png", 128, 160, lock_plate())
     write_png("key_circle.png", 160, 64, key(CIRCLE_BIT))
     write_png("key_square.png", 160, 64, key(SQUARE_BIT))
-    write_png("key_triangle.png", 160, 64, key(lambda u, v: TRIANGLE_BIT(v, 1 - u)))
+    write_png("key_triangle.png", 160, 64, key(TRIANGLE_BIT))
     write_png("chalk.png", 128, 48, chalk())
     write_png("duster.png", 128, 64, duster())
 
