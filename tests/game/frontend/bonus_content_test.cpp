@@ -61,8 +61,9 @@ protected:
 
 TEST_F(BonusContent, ReportsDaysThatDoNotClaimThemselvesAndMissingCards) {
     ContentReport r = Check(Calendar(0, 1, R"(["Bonus/Claim/C0", "Bonus/Claim/C1"])"));
-    EXPECT_TRUE(r.Contains("menu.json: Bonus DailyBonus: dailyBonuses[1].bonusButton: 'Day2' does not call "
-                           "DailyBonus.GiveBonus with 1"))
+    EXPECT_TRUE(
+        r.Contains("menu.json: Bonus DailyBonus: dailyBonuses[1].bonusButton: 'Day2' does not call "
+                   "DailyBonus.GiveBonus with 1"))
         << r.ToString();
     EXPECT_TRUE(r.Contains("Claim_Cards has 2 entries but a calendar of 3 days needs 3")) << r.ToString();
     EXPECT_TRUE(r.Contains("dailyBonuses[2].integer: a coin day pays no coins")) << r.ToString();
@@ -72,8 +73,9 @@ TEST_F(BonusContent, ReportsDaysThatDoNotClaimThemselvesAndMissingCards) {
 
 TEST_F(BonusContent, ReportsAClaimOfADayOutsideTheCalendar) {
     ContentReport r = Check(Calendar(1, 3, R"(["Bonus/Claim/C0", "Bonus/Claim/C1", "Bonus/Claim/C2"])"));
-    EXPECT_TRUE(r.Contains("Bonus/Calendar/Stray Button: onClick: DailyBonus.GiveBonus(3) names no day of the "
-                           "calendar on 'Bonus' (days 0 to 2)"))
+    EXPECT_TRUE(
+        r.Contains("Bonus/Calendar/Stray Button: onClick: DailyBonus.GiveBonus(3) names no day of the "
+                   "calendar on 'Bonus' (days 0 to 2)"))
         << r.ToString();
     EXPECT_EQ(r.size(), 2u) << r.ToString();  // and the coin day without coins
 }
