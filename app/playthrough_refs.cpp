@@ -35,11 +35,8 @@ Component* Playthrough::FindInstance(const std::string& typeAndIndex, std::strin
         return nullptr;
     }
     const std::string typeName(name);
-    const TypeInfo* t = FindType(typeName);
-    if (!t || !t->isComponent) {
-        err = "unknown component type " + typeName;
-        return nullptr;
-    }
+    const TypeInfo* t = FindComponentType(typeName, err);
+    if (!t) return nullptr;
     std::vector<Component*> all = world_.FindObjectsOfType(t, /*includeInactive=*/true);
     if (k >= 0) {
         if (size_t(k) < all.size()) return all[size_t(k)];

@@ -7,6 +7,7 @@ namespace tabby {
 
 namespace {
 struct RegisteredCheck {
+    std::string typeName;  // as registered, perhaps qualified
     ContentCheck fn;
     ContentCheckKind kind;
 };
@@ -17,6 +18,25 @@ std::multimap<std::string, RegisteredCheck>& checks() {
 std::multimap<std::string, AssetCheck>& assetChecks() {
     static std::multimap<std::string, AssetCheck> c;
     return c;
+}
+
+struct RegisteredPackCheck {
+    std::string typeName;
+    PackNoteFn note;
+    PackJudgeFn judge;
+};
+std::vector<RegisteredPackCheck>& packChecks() {
+    static std::vector<RegisteredPackCheck> c;
+    return c;
+}
+
+// Whether `c` is of the type a check names (or derived from it). Checks are keyed by the
+// name they were registered with, which may be qualified; the type is looked up once per name.
+bool AppliesTo(const std::string& typeName, const Component& c) {
+    static std::map<std::string, const TypeInfo*> resolved;
+    auto it = resolved.find(typeName);
+    if (it == resolved.end()) it = resolved.emplace(typeName, FindType(typeName)).first;
+    return it->second && c.GetType()->IsA(it->second);
 }
 }  // namespace
 
@@ -54,7 +74,10 @@ void ContentCheckContext::RequireListAtLeast(const std::string& list, int n, con
 }
 
 void RegisterContentCheck(const std::string& typeName, ContentCheck fn, ContentCheckKind kind) {
-    checks().emplace(typeName, RegisteredCheck{std::move(fn), kind});
+    // Kept by class name, which is what a component's type and its bases are walked by.
+    const size_t sep = typeName.rfind("::");
+    checks().emplace(sep == std::string::npos ? typeName : typeName.substr(sep + 2),
+                     RegisteredCheck{typeName, std::move(fn), kind});
 }
 
 void RunContentChecks(const Component& c, ContentReport& report, const std::string& file, const std::string& place,
@@ -63,6 +86,7 @@ void RunContentChecks(const Component& c, ContentReport& report, const std::stri
         auto [lo, hi] = checks().equal_range(t->name);
         for (auto it = lo; it != hi; ++it) {
             if (it->second.kind == ContentCheckKind::Files && !withFiles) continue;
+            if (!AppliesTo(it->second.typeName, c)) continue;  // a class of the same name in another namespace
             ContentCheckContext ctx(c, report, file, place + " " + c.GetType()->name);
             it->second.fn(c, ctx);
         }
@@ -79,6 +103,20 @@ void RunAssetChecks(const Object& asset, ContentReport& report, const std::strin
             it->second(asset, ctx);
         }
     }
+void RegisterPackCheck(const std::string& typeName, PackNoteFn note, PackJudgeFn judge) {
+    packChecks().push_back(RegisteredPackCheck{typeName, std::move(note), std::move(judge)});
+}
+
+void PackCheckRun::Note(const Component& c, const std::string& file, const std::string& place) {
+    notes_.resize(packChecks().size());
+    for (size_t i = 0; i < packChecks().size(); ++i)
+        if (AppliesTo(packChecks()[i].typeName, c))
+            notes_[i].push_back(PackNote{file, place + " " + c.GetType()->name, packChecks()[i].note(c)});
+}
+
+void PackCheckRun::Finish(ContentReport& report) {
+    notes_.resize(packChecks().size());
+    for (size_t i = 0; i < packChecks().size(); ++i) packChecks()[i].judge(notes_[i], report);
 }
 
 std::vector<std::string> ChecksForUnknownTypes() {
@@ -86,8 +124,9 @@ std::vector<std::string> ChecksForUnknownTypes() {
     auto unknown = [&out](const std::string& name) {
         if (!FindType(name) && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
     };
-    for (auto& entry : checks()) unknown(entry.first);
+    for (auto& entry : checks()) unknown(entry.second.typeName);
     for (auto& entry : assetChecks()) unknown(entry.first);
+    for (auto& c : packChecks()) unknown(c.typeName);
     return out;
 }
 

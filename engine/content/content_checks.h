@@ -64,6 +64,35 @@ struct ContentCheckRegistration {
     }
 };
 
+// A check across the whole pack, for rules between components of different places (two shop
+// cards that store under one key): `note` runs on every component of `typeName` (and types
+// derived from it) in every scene and returns what the rule needs of it; `judge` runs once
+// after the last scene with every note, in pack order.
+struct PackNote {
+    std::string file;
+    std::string place;
+    Json value;
+};
+using PackNoteFn = std::function<Json(const Component&)>;
+using PackJudgeFn = std::function<void(const std::vector<PackNote>&, ContentReport&)>;
+void RegisterPackCheck(const std::string& typeName, PackNoteFn note, PackJudgeFn judge);
+
+struct PackCheckRegistration {
+    PackCheckRegistration(const std::string& typeName, PackNoteFn note, PackJudgeFn judge) {
+        RegisterPackCheck(typeName, std::move(note), std::move(judge));
+    }
+};
+
+// One run of the pack checks: Note each component as the scenes are built, then Finish.
+class PackCheckRun {
+public:
+    void Note(const Component& c, const std::string& file, const std::string& place);
+    void Finish(ContentReport& report);
+
+private:
+    std::vector<std::vector<PackNote>> notes_;  // by registered pack check
+};
+
 // Runs every check that applies to `c` (file checks too when `withFiles`).
 void RunContentChecks(const Component& c, ContentReport& report, const std::string& file, const std::string& place,
                       bool withFiles = true);

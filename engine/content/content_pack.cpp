@@ -313,6 +313,7 @@ void ContentPack::Check(ContentReport& report, bool withFiles) {
             if (!ReadFile(use.path, bytes, error) || !use.field->decode(bytes, error))
                 report.Add(use.file, use.place, use.path + ": " + error);
         }
+    PackCheckRun packChecks;
     for (auto& e : scenes_) {
         World scratch;
         std::vector<MadeComponent> made;
@@ -325,9 +326,13 @@ void ContentPack::Check(ContentReport& report, bool withFiles) {
         }
         // Templates made for references were built with their own builders: check them too.
         if (auto* t = scratch.FindSystem<PrefabTemplates>()) t->CollectMade(made);
-        for (auto& m : made) RunContentChecks(*m.component, report, m.file, m.place, withFiles);
+        for (auto& m : made) {
+            RunContentChecks(*m.component, report, m.file, m.place, withFiles);
+            packChecks.Note(*m.component, m.file, m.place);
+        }
         scratch.DiscardBatch(scratch.RootsOfScene(scratch.creationScene()));
     }
+    packChecks.Finish(report);
     for (auto& name : ChecksForUnknownTypes())
         report.Add("", "", "a content check is registered for " + name + ", which is not a known type");
 }

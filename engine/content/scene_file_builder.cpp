@@ -83,11 +83,8 @@ bool SceneFileBuilder::Scope::PickComponent(GameObject* go, const TypeInfo* want
                 err = "\"component\" must be a type name";
                 return false;
             }
-            t = FindType(spec["component"].get<std::string>());
-            if (!t || !t->isComponent) {
-                err = "unknown component type " + spec["component"].get<std::string>();
-                return false;
-            }
+            t = FindComponentType(spec["component"].get<std::string>(), err);
+            if (!t) return false;
             if (!t->IsA(want) && want != GameObject::StaticType()) {
                 err = t->name + " is not a " + want->name;
                 return false;
@@ -374,9 +371,10 @@ void SceneFileBuilder::AddComponents(const Json& list, GameObject* go, Scope& sc
         for (auto it = c.begin(); it != c.end(); ++it)
             if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields")
                 Error(scope.file, cplace, "unknown key \"" + it.key() + "\" (field values go in \"fields\")");
-        const TypeInfo* t = FindType(typeName);
-        if (!t || !t->isComponent) {
-            Error(scope.file, cplace, "unknown component type " + typeName);
+        std::string why;
+        const TypeInfo* t = FindComponentType(typeName, why);
+        if (!t) {
+            Error(scope.file, cplace, why);
             continue;
         }
         if (!t->create) {
@@ -510,9 +508,10 @@ void SceneFileBuilder::ApplyOverrides(const Json& list, GameObject* root, Scope&
             std::string typeName;
             int index = 0;
             const TypeInfo* t = nullptr;
-            if (SplitTypeIndex(it.key(), typeName, index)) t = FindType(typeName);
-            if (!t || !t->isComponent) {
-                Error(scope.file, oplace, "set: unknown component type " + it.key());
+            std::string why = "unknown component type " + it.key();
+            if (SplitTypeIndex(it.key(), typeName, index)) t = FindComponentType(typeName, why);
+            if (!t) {
+                Error(scope.file, oplace, "set: " + why);
                 continue;
             }
             Component* c = NthComponent(target, t, index);

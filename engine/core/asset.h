@@ -32,6 +32,7 @@ template <class C, class B, class Fill>
 const TypeInfo* RegisterAssetType(const char* name, Fill fill) {
     auto* t = new TypeInfo();
     t->name = name;
+    t->qualifiedName = QualifiedTypeName<C>();
     t->base = B::StaticType();
     TypeBuilder<C> b(*t);
     fill(b);

@@ -91,6 +91,7 @@ template <class C, class B, class Fill>
 const TypeInfo* RegisterType(const char* name, Fill fill) {
     auto* t = new TypeInfo();
     t->name = name;
+    t->qualifiedName = QualifiedTypeName<C>();
     t->base = B::StaticType();
     t->isComponent = true;
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {

@@ -336,9 +336,10 @@ bool ActionsFromJson(ActionList& d, const Json& j, LoadContext* ctx, std::string
         const TypeInfo* want = GameObject::StaticType();
         size_t dot = method.find('.');
         if (dot != std::string::npos) {
-            want = FindType(method.substr(0, dot));
+            std::string why;
+            want = FindType(method.substr(0, dot), &why);
             if (!want) {
-                err = where + "unknown type " + method.substr(0, dot);
+                err = where + why;
                 return false;
             }
             method = method.substr(dot + 1);
@@ -419,7 +420,7 @@ Json ActionsToJson(const ActionList& s) {
         Json o;
         Object* t = c.target.get();
         o["target"] = t ? Json(t->name()) : Json();
-        o["method"] = (t ? t->GetType()->name + "." : std::string()) + c.method;
+        o["method"] = (t ? ContentTypeName(t->GetType()) + "." : std::string()) + c.method;
         std::visit(
             [&](auto&& v) {
                 using V = std::decay_t<decltype(v)>;
