@@ -60,6 +60,12 @@ Files BaseFiles() {
             {"coin.png", "IMG"}};
 }
 
+int CountErrors(const ContentReport& r, const std::string& text) {
+    int n = 0;
+    for (auto& e : r.errors()) n += e.ToString().find(text) != std::string::npos;
+    return n;
+}
+
 class ContentLoader : public ::testing::Test {
 protected:
     void SetUp() override { Assets::Clear(); }
@@ -428,6 +434,76 @@ TEST_F(ContentLoader, AssetChecksNameTheAssetFileAndTheAsset) {
     pack.Check(report);
     EXPECT_TRUE(report.Contains("assets.json: big (TestSprite): pixelsPerUnit is above 60")) << report.ToString();
     EXPECT_FALSE(report.Contains("small (TestSprite)"));
+
+TEST_F(ContentLoader, ClassesOfOneNameInTwoNamespacesAreNamedWithTheirNamespace) {
+    using test::left::Twin;
+    EXPECT_EQ(Twin::StaticType()->qualifiedName, "tabby::test::left::Twin");
+    std::string why;
+    EXPECT_EQ(FindType("Twin", &why), nullptr);
+    EXPECT_EQ(why, "ambiguous type name Twin: write one of tabby::test::left::Twin, tabby::test::right::Twin");
+    EXPECT_EQ(FindType("left::Twin"), Twin::StaticType());
+    EXPECT_EQ(FindType("test::left::Twin"), Twin::StaticType());
+    EXPECT_EQ(FindType("tabby::test::right::Twin"), test::right::Twin::StaticType());
+    EXPECT_EQ(FindType("eft::Twin", &why), nullptr) << "whole namespace steps only";
+    EXPECT_EQ(why, "unknown type eft::Twin");
+    EXPECT_EQ(ContentTypeName(Twin::StaticType()), "tabby::test::left::Twin");
+    EXPECT_EQ(ContentTypeName(test::Gadget::StaticType()), "Gadget") << "a name no other class has stays short";
+    EXPECT_EQ(FindType("test::Gadget"), test::Gadget::StaticType());
+
+    static const ContentCheckRegistration leftOnly("left::Twin", [](const Component&, ContentCheckContext& ctx) {
+        ctx.Error("checked as the left twin");
+    });
+    Files files = BaseFiles();
+    files["a.json"] = R"({"objects": [
+        {"name": "L", "components": [{"type": "left::Twin"}]},
+        {"name": "R", "components": [{"type": "right::Twin"}]},
+        {"name": "Button", "components": [{"type": "Gadget", "fields": {"onFire": [
+            {"target": "L", "method": "left::Twin.Poke"}, {"target": "R", "method": "right::Twin.Poke"}]}}]},
+        {"prefab": "p.json", "name": "Placed", "overrides": [{"path": "", "set": {"left::Twin": {"pokes": 4}}}]}
+    ]})";
+    files["p.json"] = R"({"objects": [{"name": "P", "components": [{"type": "left::Twin"}]}]})";
+    ASSERT_TRUE(Open(files)) << report.ToString();
+    pack.Check(report);
+    EXPECT_EQ(CountErrors(report, "checked as the left twin"), 2) << report.ToString();
+    World w;
+    ASSERT_TRUE(pack.LoadAssets(report)) << report.ToString();
+    pack.RegisterScenes(w);
+    ASSERT_TRUE(w.scenes().LoadSceneNow(0));
+    w.Find("Button")->GetComponent<test::Gadget>()->Fire();
+    EXPECT_EQ(w.Find("L")->GetComponent<Twin>()->pokes, 1);
+    EXPECT_EQ(w.Find("R")->GetComponent<test::right::Twin>()->said, "right");
+    EXPECT_EQ(w.Find("Placed")->GetComponent<Twin>()->pokes, 4);
+
+    ContentReport bare;
+    ContentPack p2;
+    files["a.json"] = R"({"objects": [{"name": "L", "components": [{"type": "Twin"}]},
+        {"name": "B", "components": [{"type": "Gadget", "fields": {"onFire": [{"target": "L", "method": "Twin.Poke"}]}}]}]})";
+    ASSERT_TRUE(p2.OpenInMemory(files, bare));
+    p2.Check(bare);
+    EXPECT_TRUE(bare.Contains("a.json: L Twin: ambiguous type name Twin: write one of tabby::test::left::Twin, "
+                              "tabby::test::right::Twin"))
+        << bare.ToString();
+    EXPECT_TRUE(bare.Contains("onFire: call 0: ambiguous type name Twin")) << bare.ToString();
+}
+
+TEST_F(ContentLoader, PackChecksJudgeTheComponentsOfEveryScene) {
+    static const PackCheckRegistration sameLabel(
+        "Gadget", [](const Component& c) { return Json(static_cast<const test::Gadget&>(c).label); },
+        [](const std::vector<PackNote>& notes, ContentReport& r) {
+            std::map<std::string, std::string> seen;
+            for (auto& n : notes)
+                if (!n.value.get<std::string>().empty() && !seen.emplace(n.value.get<std::string>(), n.place).second)
+                    r.Add(n.file, n.place, "label " + n.value.dump() + " is taken by " + seen[n.value.get<std::string>()]);
+        });
+    Files files = BaseFiles();
+    files["scenes.json"] = R"({"scenes": {"1": "a.json", "2": "b.json"}})";
+    files["a.json"] = R"({"objects": [{"name": "A", "components": [{"type": "Gadget", "fields": {"label": "x"}}]}]})";
+    files["b.json"] = R"({"objects": [{"name": "B", "components": [{"type": "Gadget", "fields": {"label": "x"}}]},
+                                      {"name": "C", "components": [{"type": "Gadget", "fields": {"label": "y"}}]}]})";
+    ASSERT_TRUE(Open(files)) << report.ToString();
+    pack.Check(report);
+    EXPECT_TRUE(report.Contains("b.json: B Gadget: label \"x\" is taken by A Gadget")) << report.ToString();
+    EXPECT_EQ(CountErrors(report, "is taken by"), 1);
 }
 
 }  // namespace

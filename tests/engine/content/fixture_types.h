@@ -50,4 +50,22 @@ public:
                                    icon, onFire) METHODS(Fire, Add, Say))
 };
 
+// Two classes of one name in two namespaces: content must name each with its namespace.
+namespace left {
+class Twin : public Behaviour {
+public:
+    int pokes = 0;
+    void Poke() { ++pokes; }
+    TABBY_COMPONENT(Twin, FIELDS(pokes), METHODS(Poke))
+};
+}  // namespace left
+namespace right {
+class Twin : public Behaviour {
+public:
+    std::string said;
+    void Poke() { said = "right"; }
+    TABBY_COMPONENT(Twin, FIELDS(said), METHODS(Poke))
+};
+}  // namespace right
+
 }  // namespace tabby::test
