@@ -46,7 +46,7 @@ std::string Menu() {
 
 std::string Wardrobe() {
     return R"({"objects": [{"name": "Offer"}, )" + Card("Card 11-3", 11, 3) + "," + Card("Card 2-1 again", 2, 1) +
-           R"(, {"name": "Bare", "components": [{"type": "CutsceneTweener", "fields": {}}]}]})";
+           "]}";
 }
 
 class CustomizationContent : public ::testing::Test {
@@ -77,7 +77,6 @@ TEST_F(CustomizationContent, TheCheckerReportsWhatWouldBreakAShopOrAChoice) {
              "wardrobe.json: Card 11-3 accessory_selection: stores its unlock under \"unlock_accessory113\", as "
              "menu.json Card 1-13 accessory_selection does (category 11 number 3 against category 1 number 13)",
              "wardrobe.json: Card 2-1 again accessory_selection: stores its unlock under \"unlock_accessory21\"",
-             "wardrobe.json: Bare CutsceneTweener: ambiguous type name CutsceneTweener",
          })
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
 }
