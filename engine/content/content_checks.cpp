@@ -103,6 +103,8 @@ void RunAssetChecks(const Object& asset, ContentReport& report, const std::strin
             it->second(asset, ctx);
         }
     }
+}
+
 void RegisterPackCheck(const std::string& typeName, PackNoteFn note, PackJudgeFn judge) {
     packChecks().push_back(RegisteredPackCheck{typeName, std::move(note), std::move(judge)});
 }

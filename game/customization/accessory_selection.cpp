@@ -24,7 +24,8 @@ void accessory_selection::HideLockedDecorations() {
 }
 
 void accessory_selection::Select_button() {
-    const std::string what = "accessory_selection " + std::to_string(accessory_cat) + "/" + std::to_string(accessory_num);
+    const std::string what =
+        "accessory_selection " + std::to_string(accessory_cat) + "/" + std::to_string(accessory_num);
     if (isHair) {
         if (Material* hair = EntryOf(_mat, 0, what + " _mat"))
             if (Texture* tex = EntryOf(_tex, 0, what + " _tex")) hair->setMainTexture(tex);

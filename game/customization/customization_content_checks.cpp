@@ -118,13 +118,13 @@ const PackCheckRegistration cardKeysCheck(
             if (fresh) continue;
             const PackNote& first = *it->second;
             const bool same = first.value == n.value;
-            report.Add(n.file, n.place,
-                       "stores its unlock under \"" + key + "\", as " + first.file + " " + first.place + " does (" +
-                           (same ? "the same category and number" : "category " + n.value[0].dump() + " number " +
-                                                                        n.value[1].dump() + " against category " +
-                                                                        first.value[0].dump() + " number " +
-                                                                        first.value[1].dump()) +
-                           "): buying one would own both");
+            report.Add(
+                n.file, n.place,
+                "stores its unlock under \"" + key + "\", as " + first.file + " " + first.place + " does (" +
+                    (same ? "the same category and number"
+                          : "category " + n.value[0].dump() + " number " + n.value[1].dump() + " against category " +
+                                first.value[0].dump() + " number " + first.value[1].dump()) +
+                    "): buying one would own both");
         }
     });
 
@@ -135,7 +135,8 @@ const ContentCheckRegistration dogCameraCheck("customization::CutsceneTweener", 
     if (spots.empty()) ctx.Error("CameraTransform has no spots (one per dog)");
     for (size_t i = 0; i < spots.size(); ++i) {
         if (!spots[i].endingTransform) ctx.Error("CameraTransform[" + std::to_string(i) + "] has no endingTransform");
-        if (spots[i].tweenDuration < 0) ctx.Error("CameraTransform[" + std::to_string(i) + "].tweenDuration is below 0");
+        if (spots[i].tweenDuration < 0)
+            ctx.Error("CameraTransform[" + std::to_string(i) + "].tweenDuration is below 0");
     }
 });
 
@@ -153,8 +154,8 @@ void CheckCall(const Action& a, const std::string& where, ContentCheckContext& c
     Object* target = a.target.get();
     const int* arg = std::get_if<int>(&a.arg);
     if (!target || !arg) return;
-    const std::string call = where + ": " + ContentTypeName(target->GetType()) + "." + a.method + "(" +
-                             std::to_string(*arg) + ")";
+    const std::string call =
+        where + ": " + ContentTypeName(target->GetType()) + "." + a.method + "(" + std::to_string(*arg) + ")";
     if (a.method == "Click_band")
         if (auto* g = dynamic_cast<Glasses_Selection*>(target); g && (*arg < 0 || *arg >= int(g->glasses.size())))
             ctx.Error(call + " picks glasses the choice does not have (it has " + std::to_string(g->glasses.size()) +

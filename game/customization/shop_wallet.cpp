@@ -3,12 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "game/core/pref_keys.h"
-#include "game/level/my_store_handler.h"
+#include "game/frontend/coin_wallet.h"
 
 namespace tabby::game {
 
 int ShopBalance() {
-    if (MyStoreHandler* w = MyStoreHandler::myStoreInstance.get()) return w->getTotalCoins();
+    if (CoinWallet* w = CoinWallet::Current()) return w->getTotalCoins();
     return Prefs::GetInt(PrefKeys::TotalCoinsEarned, 0);
 }
 
@@ -21,7 +21,7 @@ int ShopPrice(int price, const std::string& what) {
 bool SpendFromWallet(int price) {
     const int balance = ShopBalance();
     if (price < 0 || balance < price) return false;
-    if (MyStoreHandler* w = MyStoreHandler::myStoreInstance.get())
+    if (CoinWallet* w = CoinWallet::Current())
         w->setTotalCoins(balance - price);
     else
         Prefs::SetInt(PrefKeys::TotalCoinsEarned, balance - price);

@@ -1,7 +1,7 @@
 // The coin balance the look, hat and glasses shops spend: the wallet's "totalCoins_Earned",
-// the balance that levels and bonuses pay and the dialogs show. It goes through the running
-// MyStoreHandler when there is one (so the wallet's `totalCoins` stays in step), else straight
-// to the stored key.
+// the balance that levels and bonuses pay and the dialogs show. It goes through the wallet of
+// the running game (MyStoreHandler, published as CoinWallet) when there is one, so the wallet's
+// `totalCoins` stays in step, else straight to the stored key.
 #pragma once
 #include <string>
 

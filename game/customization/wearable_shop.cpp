@@ -35,7 +35,8 @@ void WearableShop::Buy() {
     if (!l || l->IsUnlocked()) return;
     const int id = l->shown();
     if (id >= int(prices.size())) {
-        LogError("WearableShop: " + l->kindName() + " item " + std::to_string(id) + " has no price; it cannot be bought");
+        LogError("WearableShop: " + l->kindName() + " item " + std::to_string(id) +
+                 " has no price; it cannot be bought");
         return;
     }
     const int price = ShopPrice(prices[size_t(id)], "WearableShop " + l->kindName() + " item " + std::to_string(id));

@@ -434,6 +434,7 @@ TEST_F(ContentLoader, AssetChecksNameTheAssetFileAndTheAsset) {
     pack.Check(report);
     EXPECT_TRUE(report.Contains("assets.json: big (TestSprite): pixelsPerUnit is above 60")) << report.ToString();
     EXPECT_FALSE(report.Contains("small (TestSprite)"));
+}
 
 TEST_F(ContentLoader, ClassesOfOneNameInTwoNamespacesAreNamedWithTheirNamespace) {
     using test::left::Twin;
@@ -450,9 +451,8 @@ TEST_F(ContentLoader, ClassesOfOneNameInTwoNamespacesAreNamedWithTheirNamespace)
     EXPECT_EQ(ContentTypeName(test::Gadget::StaticType()), "Gadget") << "a name no other class has stays short";
     EXPECT_EQ(FindType("test::Gadget"), test::Gadget::StaticType());
 
-    static const ContentCheckRegistration leftOnly("left::Twin", [](const Component&, ContentCheckContext& ctx) {
-        ctx.Error("checked as the left twin");
-    });
+    static const ContentCheckRegistration leftOnly(
+        "left::Twin", [](const Component&, ContentCheckContext& ctx) { ctx.Error("checked as the left twin"); });
     Files files = BaseFiles();
     files["a.json"] = R"({"objects": [
         {"name": "L", "components": [{"type": "left::Twin"}]},
@@ -480,8 +480,9 @@ TEST_F(ContentLoader, ClassesOfOneNameInTwoNamespacesAreNamedWithTheirNamespace)
         {"name": "B", "components": [{"type": "Gadget", "fields": {"onFire": [{"target": "L", "method": "Twin.Poke"}]}}]}]})";
     ASSERT_TRUE(p2.OpenInMemory(files, bare));
     p2.Check(bare);
-    EXPECT_TRUE(bare.Contains("a.json: L Twin: ambiguous type name Twin: write one of tabby::test::left::Twin, "
-                              "tabby::test::right::Twin"))
+    EXPECT_TRUE(
+        bare.Contains("a.json: L Twin: ambiguous type name Twin: write one of tabby::test::left::Twin, "
+                      "tabby::test::right::Twin"))
         << bare.ToString();
     EXPECT_TRUE(bare.Contains("onFire: call 0: ambiguous type name Twin")) << bare.ToString();
 }
@@ -493,7 +494,8 @@ TEST_F(ContentLoader, PackChecksJudgeTheComponentsOfEveryScene) {
             std::map<std::string, std::string> seen;
             for (auto& n : notes)
                 if (!n.value.get<std::string>().empty() && !seen.emplace(n.value.get<std::string>(), n.place).second)
-                    r.Add(n.file, n.place, "label " + n.value.dump() + " is taken by " + seen[n.value.get<std::string>()]);
+                    r.Add(n.file, n.place,
+                          "label " + n.value.dump() + " is taken by " + seen[n.value.get<std::string>()]);
         });
     Files files = BaseFiles();
     files["scenes.json"] = R"({"scenes": {"1": "a.json", "2": "b.json"}})";

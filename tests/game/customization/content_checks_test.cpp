@@ -45,8 +45,7 @@ std::string Menu() {
 }
 
 std::string Wardrobe() {
-    return R"({"objects": [{"name": "Offer"}, )" + Card("Card 11-3", 11, 3) + "," + Card("Card 2-1 again", 2, 1) +
-           "]}";
+    return R"({"objects": [{"name": "Offer"}, )" + Card("Card 11-3", 11, 3) + "," + Card("Card 2-1 again", 2, 1) + "]}";
 }
 
 class CustomizationContent : public ::testing::Test {

@@ -57,8 +57,8 @@ TEST_F(LevelChoices, TheSelectorShowsTheStoredPairAndLeavesTheOthers) {
         int stored;  // -1: no key
         std::vector<bool> shown;
     };
-    for (const Case& c : {Case{-1, {true, false, false}}, Case{2, {false, false, true}},
-                          Case{7, {false, false, true}}}) {
+    for (const Case& c :
+         {Case{-1, {true, false, false}}, Case{2, {false, false, true}}, Case{7, {false, false, true}}}) {
         SCOPED_TRACE(c.stored);
         if (c.stored < 0)
             Prefs::DeleteKey("glasses");

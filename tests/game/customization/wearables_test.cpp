@@ -57,8 +57,8 @@ TEST_F(Wearables, OnAFreshInstallItemsZeroAndOneAreFreeAndTheSurpriseGiftOpensTw
         EXPECT_FALSE(l->IsUnlockedItem(3));
     }
     // The daily bonus's surprise gift writes ids 1 and 2 of both.
-    for (const char* k : {"HAT_UNLOCK_STATUS_1", "HAT_UNLOCK_STATUS_2", "GLASSES_UNLOCK_STATUS_1",
-                          "GLASSES_UNLOCK_STATUS_2"})
+    for (const char* k :
+         {"HAT_UNLOCK_STATUS_1", "HAT_UNLOCK_STATUS_2", "GLASSES_UNLOCK_STATUS_1", "GLASSES_UNLOCK_STATUS_2"})
         Prefs::SetInt(k, 1);
     EXPECT_TRUE(hats->IsUnlockedItem(2));
     EXPECT_TRUE(glasses->IsUnlockedItem(2));
