@@ -5,17 +5,17 @@
 namespace tabby::gl {
 
 namespace {
-const char* kVs = R"(#version 330 core
+const char* kInterfaceVs = R"(#version 330 core
 layout(location=0) in vec2 pos; layout(location=1) in vec2 uv; layout(location=2) in vec4 col;
 uniform vec2 screen; out vec2 vUv; out vec4 vCol;
 void main(){ gl_Position = vec4(pos / screen * 2.0 - 1.0, 0.0, 1.0); vUv = uv; vCol = col; })";
-const char* kFs = R"(#version 330 core
+const char* kInterfaceFs = R"(#version 330 core
 in vec2 vUv; in vec4 vCol; uniform sampler2D tex; out vec4 frag;
 void main(){ frag = texture(tex, vUv) * vCol; })";
 }  // namespace
 
 bool QuadBatch::Init() {
-    if (!shader_.Build(kVs, kFs, "interface")) return false;
+    if (!shader_.Build(kInterfaceVs, kInterfaceFs, "interface")) return false;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);

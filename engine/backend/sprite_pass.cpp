@@ -14,11 +14,11 @@
 namespace tabby::gl {
 
 namespace {
-const char* kVs = R"(#version 330 core
+const char* kSpriteVs = R"(#version 330 core
 layout(location=0) in vec3 pos; layout(location=1) in vec2 uv; layout(location=2) in vec4 col;
 uniform mat4 viewProj; out vec2 vUv; out vec4 vCol;
 void main(){ gl_Position = viewProj * vec4(pos, 1.0); vUv = uv; vCol = col; })";
-const char* kFs = R"(#version 330 core
+const char* kSpriteFs = R"(#version 330 core
 in vec2 vUv; in vec4 vCol; uniform sampler2D tex; out vec4 frag;
 void main(){ frag = texture(tex, vUv) * vCol; })";
 constexpr int kFloatsPerVertex = 9;
@@ -30,7 +30,7 @@ SpritePass::~SpritePass() {
 }
 
 bool SpritePass::Init() {
-    if (!shader_.Build(kVs, kFs, "sprites")) return false;
+    if (!shader_.Build(kSpriteVs, kSpriteFs, "sprites")) return false;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);

@@ -16,7 +16,7 @@
 namespace tabby::game {
 namespace {
 
-const char* kIndex = R"({"scenes": {"0": "menu.json"}})";
+const char* kBonusIndex = R"({"scenes": {"0": "menu.json"}})";
 
 // A calendar of three days; `day2Arg` is the day the second button claims, `extra` another
 // button's GiveBonus argument, `cards` the claim cards listed.
@@ -53,7 +53,8 @@ protected:
     ContentReport Check(const std::string& scene) {
         ContentPack pack;
         ContentReport report;
-        EXPECT_TRUE(pack.OpenInMemory({{"scenes.json", kIndex}, {"menu.json", scene}}, report)) << report.ToString();
+        EXPECT_TRUE(pack.OpenInMemory({{"scenes.json", kBonusIndex}, {"menu.json", scene}}, report))
+            << report.ToString();
         pack.Check(report);
         return report;
     }

@@ -17,7 +17,7 @@
 namespace tabby::game {
 namespace {
 
-const char* kIndex = R"({"scenes": {"0": "menu.json"}})";
+const char* kMenuIndex = R"({"scenes": {"0": "menu.json"}})";
 
 // `objectives`: the Objectives list of the level page (it has two level buttons).
 std::string MenuScene(const std::string& objectives) {
@@ -55,7 +55,7 @@ protected:
 TEST_F(MenuContent, ButtonsCallTheControllerByName) {
     ContentPack pack;
     ContentReport report;
-    ASSERT_TRUE(pack.OpenInMemory({{"scenes.json", kIndex}, {"menu.json", MenuScene(R"(["One", "Two"])")}}, report))
+    ASSERT_TRUE(pack.OpenInMemory({{"scenes.json", kMenuIndex}, {"menu.json", MenuScene(R"(["One", "Two"])")}}, report))
         << report.ToString();
     World w;
     pack.RegisterScenes(w);
@@ -76,7 +76,7 @@ TEST_F(MenuContent, ButtonsCallTheControllerByName) {
 TEST_F(MenuContent, CheckerReportsALevelPageWithTooFewObjectives) {
     ContentPack pack;
     ContentReport report;
-    ASSERT_TRUE(pack.OpenInMemory({{"scenes.json", kIndex}, {"menu.json", MenuScene(R"(["One"])")}}, report));
+    ASSERT_TRUE(pack.OpenInMemory({{"scenes.json", kMenuIndex}, {"menu.json", MenuScene(R"(["One"])")}}, report));
     pack.Check(report);
     EXPECT_TRUE(report.Contains("Objectives has 1 entries but levels needs 2")) << report.ToString();
     EXPECT_TRUE(report.Contains("required reference exit_dialogue is empty")) << report.ToString();
