@@ -1,4 +1,6 @@
 // tabby: the game. Options are parsed in options.cpp; each mode runs from its own file.
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/check_content.h"
@@ -33,8 +35,16 @@ int main(int argc, char** argv) {
         case AppMode::Version:
             std::cout << "Tabby Town " << TABBY_VERSION << "\n";
             return 0;
-        case AppMode::Window:
-            return RunWindowed(opts);
+        case AppMode::Window: {
+            // Everything that keeps the player's data is closed by now (the save store synced,
+            // the logs flushed); the window left its audio and drawing threads to the system,
+            // so the process ends without waiting on them.
+            const int status = RunWindowed(opts);
+            std::cout.flush();
+            std::cerr.flush();
+            std::fflush(nullptr);
+            std::_Exit(status);
+        }
     }
     return 1;
 }

@@ -22,7 +22,9 @@ int RunWindowed(const AppOptions& o) {
     ContentPack pack;
     ContentReport report;
     ScopedModelReader models(pack.FileReader());
-    if (pack.Open(o.contentDir, report)) pack.Check(report, false);
+    // The assets are checked before the start; each scene is checked as it loads (the whole
+    // pack's check is `tabby --check-content`, which the tests run).
+    if (pack.Open(o.contentDir, report)) pack.CheckAssets(report);
     if (report.ok()) pack.LoadAssets(report);
     if (!report.ok()) {
         std::cerr << report.ToString() << o.contentDir << ": the content pack has errors; the game cannot start\n";
@@ -56,9 +58,10 @@ int RunWindowed(const AppOptions& o) {
         fo.contentDir = o.contentDir;
         fo.screenshotPath = o.screenshot;
         fo.frames = o.frames;
+        fo.abandonAtExit = true;                                     // the process ends right after the window closes
         if (!o.screenshot.empty()) fo.fixedFrameSeconds = 1.0 / 60;  // repeatable pictures
         World world;
-        pack.RegisterScenes(world);
+        pack.RegisterScenes(world, /*checkOnLoad=*/true);
         FrontEnd frontEnd;
         std::string error;
         if (!frontEnd.Open(fo, error)) {

@@ -1,22 +1,44 @@
 // Frame cost of the window front end on the heaviest built-in scene (gameplay with the house
 // loaded on top) at 1280x720, split into the game's own update (World::Step) and the drawing,
 // with the offscreen video driver (software GL here). The update's share is the figure to watch.
+// The level is running (the objective's OK pressed, as a player does), and frames are drawn as
+// the game's loop draws them (draw, present; no extra synchronisation).
 // The drawing is also measured at each quality level (the 3D scene at the level's render scale)
 // and at the smallest resolution step of a low-memory device (80 %, stretched onto the window).
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "bench/scene_rig.h"
 #include "engine/backend/front_end.h"
+#include "engine/core/game_object.h"
+#include "engine/core/reflect.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
 
 using namespace tabby;
 
 namespace {
+
+// A line of /proc/self/status in megabytes: VmHWM (peak resident size) or VmRSS (now).
+double StatusMegabytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024.0;
+    return 0;
+}
+double PeakResidentMegabytes() { return StatusMegabytes("VmHWM"); }
+
+// The level runs while its pause button shows.
+bool LevelRunning(World& world) {
+    GameObject* pause = world.Find("Game Canvas/Pause Button");
+    return pause && pause->activeInHierarchy();
+}
 
 struct Rig {
     bench::SceneRig scene{TABBY_CONTENT_DIR};
@@ -35,7 +57,13 @@ struct Rig {
         std::string err;
         if (!scene.ok || !frontEnd.Open(o, err)) return;
         if (!scene.Load(1, 3)) return;  // past the loading screen, with the house loaded
-        ok = true;
+        // The objective dialog waits for its OK; pressing it starts the level.
+        GameObject* okButton = world->Find("Overlay/Objective Dialog/Box/OK");
+        const TypeInfo* buttonType = FindType("Button");
+        Component* button = okButton && buttonType ? okButton->GetComponentOfType(buttonType) : nullptr;
+        if (!button || !InvokeMethod(button, "Press", ActionArg{})) return;
+        world->RunSeconds(2);
+        ok = LevelRunning(*world);
         // TABBY_BENCH_SHOT=FILE keeps a picture of the measured scene.
         if (const char* shot = std::getenv("TABBY_BENCH_SHOT")) {
             frontEnd.Draw(*world, &scene.ads);
@@ -53,6 +81,7 @@ void BM_GameUpdate(benchmark::State& state) {
     Rig& r = TheRig();
     if (!r.ok) return state.SkipWithError("the gameplay scene could not be set up");
     for (auto _ : state) r.world->Step(1.0 / 60);
+    if (!LevelRunning(*r.world)) state.SkipWithError("the level stopped running");
     state.counters["objects"] = double(r.world->objectCount());
 }
 BENCHMARK(BM_GameUpdate)->Unit(benchmark::kMicrosecond);
@@ -60,9 +89,9 @@ BENCHMARK(BM_GameUpdate)->Unit(benchmark::kMicrosecond);
 void DrawFrames(Rig& r, benchmark::State& state) {
     for (auto _ : state) {
         r.frontEnd.Draw(*r.world, &r.scene.ads);
-        glFinish();
         r.frontEnd.Present();
     }
+    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
 }
 
 void BM_Draw(benchmark::State& state) {
@@ -78,11 +107,37 @@ void BM_WholeFrame(benchmark::State& state) {
     for (auto _ : state) {
         r.world->Step(1.0 / 60);
         r.frontEnd.Draw(*r.world, &r.scene.ads);
-        glFinish();
         r.frontEnd.Present();
     }
+    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond);
+
+// The memory check: 10,000 whole frames of the running level, as the game's loop makes them.
+// The resident size must stay flat (the driver may not queue frames without limit) and the
+// peak at most 150 MB; the run reports an error otherwise. Run it alone, so that the peak is
+// its own:  bench_front_end --benchmark_filter=WindowMemory
+void BM_WindowMemory10000Frames(benchmark::State& state) {
+    Rig& r = TheRig();
+    if (!r.ok) return state.SkipWithError("the gameplay scene could not be set up");
+    double settled = 0, last = 0;
+    for (auto _ : state) {
+        for (int frame = 1; frame <= 10000; ++frame) {
+            r.world->Step(1.0 / 60);
+            r.frontEnd.Draw(*r.world, &r.scene.ads);
+            r.frontEnd.Present();
+            if (frame == 1000) settled = StatusMegabytes("VmRSS");
+        }
+        last = StatusMegabytes("VmRSS");
+    }
+    const double peak = PeakResidentMegabytes();
+    state.counters["rss_at_1000_mb"] = settled;
+    state.counters["rss_at_10000_mb"] = last;
+    state.counters["peak_rss_mb"] = peak;
+    if (peak > 150) state.SkipWithError("peak resident size above 150 MB");
+    if (last - settled > 10) state.SkipWithError("resident size grows from frame 1000 to frame 10000");
+}
+BENCHMARK(BM_WindowMemory10000Frames)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_DrawAtQualityLevel(benchmark::State& state) {
     Rig& r = TheRig();

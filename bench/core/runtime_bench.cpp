@@ -2,6 +2,7 @@
 // the ratio is the figure), a frame with many waiting routines, and Instantiate of a prefab.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -32,25 +33,48 @@ public:
     TABBY_COMPONENT(Spinner, FIELDS(speed))
 };
 
+class Wobbler : public Behaviour {
+public:
+    float speed = 45;
+    float angle = 0;
+    void Update() override { angle -= speed * Time::deltaTime(); }
+    TABBY_COMPONENT(Wobbler, FIELDS(speed))
+};
+
 struct PlainBase {
     virtual ~PlainBase() = default;
-    virtual void Update(float dt) = 0;
+    virtual void Update() = 0;
 };
+// Two kinds behind the base pointer, so the compiler cannot turn the calls into a bare loop
+// (the frame's components are of many kinds, and every call is a real virtual call).
 struct PlainSpinner : PlainBase {
     float speed = 90;
     float angle = 0;
-    void Update(float dt) override { angle += speed * dt; }
+    void Update() override { angle += speed * Time::deltaTime(); }
+};
+struct PlainWobbler : PlainBase {
+    float speed = 45;
+    float angle = 0;
+    void Update() override { angle -= speed * Time::deltaTime(); }
 };
 
 void BM_FrameUpdatingComponents(benchmark::State& state) {
     const int n = int(state.range(0));
     World w;
-    for (int i = 0; i < n; ++i) w.CreateObject("spinner")->AddComponent<Spinner>();
+    // Each object also has a transform and a second kind of component mixed in, as a scene's
+    // objects do; the two kinds alternate like the baseline's.
+    for (int i = 0; i < n; ++i) {
+        GameObject* go = w.CreateObject("spinner");
+        if (i % 2)
+            go->AddComponent<Wobbler>();
+        else
+            go->AddComponent<Spinner>();
+    }
     w.RunFrames(2);  // past Start
     StepFrames(state, w);
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_FrameUpdatingComponents)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_FrameUpdatingComponents)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // The same without reading Time::deltaTime(): shows what the clock lookup costs per call.
 class SpinnerFixedStep : public Behaviour {
@@ -74,15 +98,21 @@ BENCHMARK(BM_FrameUpdatingWithoutTimeCalls)->Arg(10000);
 void BM_PlainVirtualLoop(benchmark::State& state) {
     const int n = int(state.range(0));
     std::vector<std::unique_ptr<PlainBase>> objects;
-    for (int i = 0; i < n; ++i) objects.push_back(std::make_unique<PlainSpinner>());
-    float dt = float(kFrame);
+    for (int i = 0; i < n; ++i) {
+        if (i % 2)
+            objects.push_back(std::make_unique<PlainWobbler>());
+        else
+            objects.push_back(std::make_unique<PlainSpinner>());
+    }
+    World w;  // the same clock read as the components do
+    w.RunFrames(1);
     for (auto _ : state) {
-        for (auto& o : objects) o->Update(dt);
+        for (auto& o : objects) o->Update();
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // The fixed cost of a frame over many objects that declare no per-frame call.
 void BM_FrameIdleObjects(benchmark::State& state) {
@@ -101,8 +131,21 @@ public:
     TABBY_COMPONENT(Waiter)
 };
 
-Routine WaitLong() { co_await WaitSeconds(1e9); }
-Routine WaitLongReal() { co_await WaitRealSeconds(1e9); }
+// Waits that fall due at staggered times, so that some are due in every frame and the
+// scheduler has to look at them (a wait ending far in the future is skipped without a look).
+Routine WaitStaggered(double seconds) {
+    for (;;) co_await WaitSeconds(seconds);
+}
+Routine WaitStaggeredReal(double seconds) {
+    for (;;) co_await WaitRealSeconds(seconds);
+}
+// A condition whose capture is larger than std::function's small buffer, as game code's
+// conditions that capture a few references and values are.
+Routine WaitCondition(const int* ticks, int every) {
+    const int a = every, b = every * 2, c = every * 3;
+    const double d = 1.0, e = 2.0;
+    for (;;) co_await WaitUntil([ticks, a, b, c, d, e] { return (*ticks + a + b + c) % a == 0 && d < e; });
+}
 Routine EveryFrame(int* ticks) {
     for (;;) {
         co_await NextFrame();
@@ -110,19 +153,46 @@ Routine EveryFrame(int* ticks) {
     }
 }
 
-// 10k routines waiting game or real seconds (spread over 1000 objects): the frame's cost of
-// checking them.
+// Routines (ten per object) waiting game or real seconds of 0.5 to 5 s, so that about one in
+// 150 falls due in each frame: the frame's cost of checking them and resuming the due ones.
 void BM_FrameWaitingRoutines(benchmark::State& state) {
     const int n = int(state.range(0));
     World w;
     std::vector<Waiter*> owners;
-    for (int i = 0; i < n / 10; ++i) owners.push_back(w.CreateObject("waiter")->AddComponent<Waiter>());
-    for (int i = 0; i < n; ++i) owners[size_t(i) % owners.size()]->StartRoutine(i % 2 ? WaitLong() : WaitLongReal());
+    for (int i = 0; i < std::max(1, n / 10); ++i) owners.push_back(w.CreateObject("waiter")->AddComponent<Waiter>());
+    for (int i = 0; i < n; ++i) {
+        double seconds = 0.5 + double(i % 271) / 271.0 * 4.5;
+        owners[size_t(i) % owners.size()]->StartRoutine(i % 2 ? WaitStaggered(seconds) : WaitStaggeredReal(seconds));
+    }
     w.RunFrames(2);
     StepFrames(state, w);
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_FrameWaitingRoutines)->Arg(10000);
+BENCHMARK(BM_FrameWaitingRoutines)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// Routines waiting on conditions (a capture larger than the small buffer), one in ten true in
+// each frame: each resume begins a new wait, which should cost at most the one allocation
+// std::function needs for such a capture.
+void BM_FrameConditionRoutines(benchmark::State& state) {
+    const int n = int(state.range(0));
+    World w;
+    std::vector<Waiter*> owners;
+    for (int i = 0; i < n / 10; ++i) owners.push_back(w.CreateObject("waiter")->AddComponent<Waiter>());
+    int ticks = 0;
+    for (int i = 0; i < n; ++i) owners[size_t(i) % owners.size()]->StartRoutine(WaitCondition(&ticks, 10));
+    w.RunFrames(2);
+    long before = bench::AllocationCount();
+    long resumes = 0;
+    for (auto _ : state) {
+        ++ticks;
+        if (ticks % 10 == 0) resumes += n;
+        w.Step(kFrame);
+    }
+    long made = bench::AllocationCount() - before;
+    state.counters["allocs_per_resume"] = resumes ? double(made) / double(resumes) : 0.0;
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_FrameConditionRoutines)->Arg(10000);
 
 // 10k routines that resume every frame.
 void BM_FrameResumingRoutines(benchmark::State& state) {
@@ -137,7 +207,7 @@ void BM_FrameResumingRoutines(benchmark::State& state) {
     benchmark::DoNotOptimize(ticks);
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_FrameResumingRoutines)->Arg(10000);
+BENCHMARK(BM_FrameResumingRoutines)->Arg(1000)->Arg(10000)->Arg(100000);
 
 //--- Instantiate --------------------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
-// Cost of one crowd update with 50 agents walking across a furnished floor.
+// Cost of one crowd update with agents walking across a furnished floor (the crowd holds at
+// most 256 agents: 25, 50 and 250 show how it grows).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/game_object.h"
@@ -13,7 +14,8 @@ namespace {
 
 using namespace tabby;
 
-void BM_CrowdUpdate_50Agents(benchmark::State& state) {
+void BM_CrowdUpdate(benchmark::State& state) {
+    const int n = int(state.range(0));
     SetLogToStderr(false);
     World world;
     auto* floor = world.CreateObject("floor");
@@ -31,7 +33,7 @@ void BM_CrowdUpdate_50Agents(benchmark::State& state) {
     }
     Random::InitState(3);
     std::vector<NavMeshAgent*> agents;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < n; ++i) {
         auto* go = world.CreateObject("npc");
         go->transform()->setPosition({Random::Range(-25.0f, 25.0f), 0, Random::Range(-25.0f, 25.0f)});
         agents.push_back(go->AddComponent<NavMeshAgent>());
@@ -52,6 +54,6 @@ void BM_CrowdUpdate_50Agents(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_CrowdUpdate_50Agents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdUpdate)->Arg(25)->Arg(50)->Arg(250)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

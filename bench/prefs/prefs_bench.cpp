@@ -88,8 +88,9 @@ void BM_SqliteWriteLatency(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteWriteLatency)->Iterations(20000);
 
-// The same at a game's pace: a write every half millisecond (a busy game writes far less),
-// which leaves the background checkpoints time to finish. Only the writes are timed.
+// The same at a game's pace: 100,000 writes, one every half millisecond (a busy game writes far
+// less), with the background checkpoints and truncations running meanwhile. Only the writes
+// are timed.
 void BM_SqliteWriteLatencyPaced(benchmark::State& state) {
     BenchStore store;
     const std::string key = "ispressing";
@@ -108,10 +109,12 @@ void BM_SqliteWriteLatencyPaced(benchmark::State& state) {
     auto at = [&](double q) { return micros.empty() ? 0.0 : micros[size_t(q * double(micros.size() - 1))]; };
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
+    state.counters["p999_us"] = at(0.999);
     state.counters["max_us"] = micros.empty() ? 0.0 : micros.back();
     state.counters["over_1ms"] = double(micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
+    state.counters["over_2ms"] = double(micros.end() - std::upper_bound(micros.begin(), micros.end(), 2000.0));
 }
-BENCHMARK(BM_SqliteWriteLatencyPaced)->Iterations(6000)->UseManualTime();
+BENCHMARK(BM_SqliteWriteLatencyPaced)->Iterations(100000)->UseManualTime();
 
 void BM_SqliteSetUnchangedInt(benchmark::State& state) {
     BenchStore store;

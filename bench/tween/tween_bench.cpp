@@ -69,5 +69,5 @@ void BM_PlainLoopFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TweenSystemFrame)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_PlainLoopFrame)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_TweenSystemFrame)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_PlainLoopFrame)->Arg(1000)->Arg(10000)->Arg(100000);

@@ -108,6 +108,15 @@ struct FrontEnd::Impl {
     Rect adClose{};
 
     ~Impl() {
+        if (opt.abandonAtExit) {
+            if (audio) audio->Silence();
+            (void)audio.release();  // still referenced by the paused device
+            (void)ui.release();
+            (void)scene.release();
+            (void)font.release();
+            (void)textures.release();
+            return;
+        }
         for (void* f : fences) glDeleteSync(static_cast<GLsync>(f));
         // The offscreen pictures go while the drawing context still exists.
         screenTarget.Release();
@@ -276,6 +285,9 @@ bool FrontEnd::SaveScreenshot(const std::string& path) {
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
     stbi_flip_vertically_on_write(1);
+    // The fastest compression: the picture is the same, the file a little larger, and writing
+    // it takes a few milliseconds instead of a large share of a short run.
+    stbi_write_png_compression_level = 1;
     if (!stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4)) {
         LogError("cannot write screenshot " + path);
         return false;

@@ -25,6 +25,9 @@ struct FrontEndOptions {
     std::string screenshotPath;    // written after `frames` frames when set
     int frames = -1;               // stop after this many frames (-1: until the player quits)
     double fixedFrameSeconds = 0;  // > 0: step the world by this much per frame (repeatable shots)
+    // The process ends right after the window closes: the audio device is paused and it and the
+    // GL context are left to the operating system, instead of waiting on their threads.
+    bool abandonAtExit = false;
 };
 
 class FrontEnd {

@@ -17,6 +17,10 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudio::Silence() {
+    if (device_) SDL_PauseAudioDevice(device_, 1);
+}
+
 bool SdlAudio::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log(std::string("no audio device (") + SDL_GetError() + "): the game runs silent");

@@ -275,12 +275,23 @@ GameObject* ContentPack::PrefabTemplate(const std::string& file, World& world, C
     return world.GetSystem<PrefabTemplates>()->Get(*this, norm, world, report);
 }
 
-void ContentPack::RegisterScenes(World& world) {
+void ContentPack::RegisterScenes(World& world, bool checkOnLoad) {
     for (auto& e : scenes_) {
         int n = e.number;
-        world.scenes().Register(n, e.name, [this, n](World& w) {
+        world.scenes().Register(n, e.name, [this, n, checkOnLoad](World& w) {
             ContentReport r;
-            bool ok = BuildScene(n, w, r);
+            bool ok = false;
+            if (!checkOnLoad) {
+                ok = BuildScene(n, w, r);
+            } else if (const SceneIndexEntry* entry = FindScene(n)) {
+                std::vector<MadeComponent> made;
+                SceneFileBuilder b(*this, w, r, &made);
+                std::vector<GameObject*> roots;
+                b.BuildFile(entry->file, nullptr, roots);
+                b.Finish();
+                ok = b.ok();
+                for (auto& m : made) RunContentChecks(*m.component, r, m.file, m.place, false);
+            }
             for (auto& err : r.errors()) LogError("content: " + err.ToString());
             return ok;
         });
@@ -302,11 +313,15 @@ std::function<bool(const std::string&, std::string&, std::string&)> ContentPack:
     };
 }
 
-void ContentPack::Check(ContentReport& report, bool withFiles) {
+void ContentPack::CheckAssets(ContentReport& report) {
     if (LoadAssets(report))
         for (auto& a : loadedAssets_)
             if (const Object* asset = Assets::FindOfType(a.type, a.name))
                 RunAssetChecks(*asset, report, a.file, a.place);
+}
+
+void ContentPack::Check(ContentReport& report, bool withFiles) {
+    CheckAssets(report);
     if (withFiles)
         for (const FileUse& use : fileUses_) {
             std::string bytes, error;

@@ -78,14 +78,19 @@ public:
     GameObject* PrefabTemplate(const std::string& file, World& world, ContentReport& report);
 
     // Registers a builder for every scene of the index. A scene that fails logs its errors and
-    // does not load. The pack must outlive the world's use of it.
-    void RegisterScenes(World& world);
+    // does not load. The pack must outlive the world's use of it. `checkOnLoad`: each scene's
+    // components also get their content checks as it loads (errors logged), for a program that
+    // starts without the full Check.
+    void RegisterScenes(World& world, bool checkOnLoad = false);
 
     // Reports every content error of the pack: index, assets (and their registered checks),
     // every scene built in a scratch world (no component is activated) and the registered
     // content checks; with `withFiles` also the checks of the media files the scenes use (model
     // files). The game starts without those: it survives a broken model by drawing a stand-in.
     void Check(ContentReport& report, bool withFiles = true);
+    // The index and the assets with their registered checks: what a game checks before it starts
+    // (its scenes are checked as they load; see RegisterScenes).
+    void CheckAssets(ContentReport& report);
 
     // Puts a path the pack names through its one normalisation and its real-path check: `norm`
     // is the normalised path of a regular file inside the pack (also after following links).

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/core/component_pool.h"
 #include "engine/core/fwd.h"
 #include "engine/core/reflect.h"
 #include "engine/core/routine.h"

@@ -110,8 +110,11 @@ private:                                                                        
 public:
 
 // Declares a component type derived from Base with its fields and methods (any number of
-// FIELDS(...) and METHODS(...) groups). Use inside the class body.
-#define TABBY_COMPONENT_OF(Type, Base, ...) TABBY_DECLARE_TYPE_(Type, Base, ::tabby::RegisterType, __VA_ARGS__)
+// FIELDS(...) and METHODS(...) groups). Use inside the class body. Components of the type are
+// allocated from its pool (engine/core/component_pool.h).
+#define TABBY_COMPONENT_OF(Type, Base, ...)                             \
+    TABBY_DECLARE_TYPE_(Type, Base, ::tabby::RegisterType, __VA_ARGS__) \
+    TABBY_POOLED_NEW_(Type)
 
 // A gameplay component (derived from Behaviour directly).
 #define TABBY_COMPONENT(Type, ...) TABBY_COMPONENT_OF(Type, ::tabby::Behaviour, __VA_ARGS__)

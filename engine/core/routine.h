@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace tabby {
 
@@ -70,14 +72,51 @@ private:
 };
 
 // What a routine waits for; awaiting one suspends the routine until the scheduler sees it due.
+// A condition kept in a Wait (`until`) is type-erased; WaitUntil/WaitWhile give a ConditionWait,
+// which keeps its condition inside itself instead.
 struct Wait {
     WaitKind kind = WaitKind::NextFrame;
     double seconds = 0;
     std::function<bool()> until;
+    // Set by ConditionWait: the test the scheduler calls, on the awaiter in the routine's frame.
+    bool (*test)(void* context) = nullptr;
+    void* context = nullptr;
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
+};
+
+// A wait for a condition (any callable returning bool). Awaited at once, it is the awaiter: it
+// lives in the waiting routine's frame until the wait ends, so the scheduler tests it there and
+// nothing is copied or allocated per wait. Kept as a Wait value, it becomes a type-erased one.
+template <class F>
+struct ConditionWait {
+    F pred;
+    bool whileTrue;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) {
+        Wait w{WaitKind::Until, 0, {}, &Test, this};
+        w.await_suspend(h);
+    }
+    void await_resume() const noexcept {}
+    operator Wait() && {
+        return Wait{WaitKind::Until, 0,
+                    [p = std::move(pred), whileTrue = whileTrue]() mutable { return Eval(p, whileTrue); }};
+    }
+
+private:
+    static bool Eval(F& p, bool whileTrue) {
+        if constexpr (std::is_constructible_v<bool, const F&>) {
+            if (!bool(p)) return true;  // an empty function: nothing to wait for
+        }
+        return bool(p()) != whileTrue;
+    }
+    static bool Test(void* self) {
+        auto* w = static_cast<ConditionWait*>(self);
+        return Eval(w->pred, w->whileTrue);
+    }
 };
 
 inline Wait NextFrame() { return Wait{WaitKind::NextFrame, 0, {}}; }
@@ -86,9 +125,14 @@ inline Wait WaitRealSeconds(double s) { return Wait{WaitKind::RealSeconds, s, {}
 inline Wait WaitEndOfFrame() { return Wait{WaitKind::EndOfFrame, 0, {}}; }
 inline Wait WaitFixedStep() { return Wait{WaitKind::FixedStep, 0, {}}; }
 // Resumes on the first frame (routine phase) where `pred` holds.
-inline Wait WaitUntil(std::function<bool()> pred) { return Wait{WaitKind::Until, 0, std::move(pred)}; }
-inline Wait WaitWhile(std::function<bool()> pred) {
-    return Wait{WaitKind::Until, 0, [p = std::move(pred)] { return !p(); }};
+template <class F>
+ConditionWait<std::decay_t<F>> WaitUntil(F&& pred) {
+    return {std::forward<F>(pred), false};
+}
+// Resumes on the first frame (routine phase) where `pred` no longer holds.
+template <class F>
+ConditionWait<std::decay_t<F>> WaitWhile(F&& pred) {
+    return {std::forward<F>(pred), true};
 }
 
 // Identifies a started routine; stopping an ended routine does nothing.

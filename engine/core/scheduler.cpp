@@ -25,7 +25,17 @@ void Wait::await_suspend(Routine::Handle h) {
     rec->requestFrame = c ? c->frameCount : 0;
     if (kind == WaitKind::GameSeconds) rec->until = (c ? c->time : 0) + seconds;
     if (kind == WaitKind::RealSeconds) rec->until = (c ? c->realtimeSinceStartup : 0) + seconds;
-    rec->pred = until;
+    if (test) {
+        rec->test = test;
+        rec->context = context;
+    } else if (kind == WaitKind::Until && until) {
+        // A stored condition: called where it is, in this awaiter (in the routine's frame).
+        rec->test = [](void* f) { return (*static_cast<std::function<bool()>*>(f))(); };
+        rec->context = &until;
+    } else {
+        rec->test = nullptr;
+        rec->context = nullptr;
+    }
 }
 
 RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock), nextGameDue_(kNever), nextRealDue_(kNever) {}
@@ -177,7 +187,7 @@ void RoutineScheduler::ResumeFrame() {
                     due = clock_.realtimeSinceStartup + kTimeEpsilon >= r->until;
                     break;
                 case WaitKind::Until:
-                    due = !r->pred || r->pred();
+                    due = !r->test || r->test(r->context);
                     break;
                 default:
                     break;

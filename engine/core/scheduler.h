@@ -20,9 +20,10 @@ struct RoutineRecord {
     Behaviour* owner = nullptr;
     GameObject* ownerObject = nullptr;
     WaitKind kind = WaitKind::None;
-    double until = 0;          // game or real time the wait ends
-    int64_t requestFrame = 0;  // frame in which the wait began
-    std::function<bool()> pred;
+    double until = 0;               // game or real time the wait ends
+    int64_t requestFrame = 0;       // frame in which the wait began
+    bool (*test)(void*) = nullptr;  // a condition wait's test, on the awaiter in the routine's frame
+    void* context = nullptr;
     bool running = false;
     bool stopRequested = false;
     bool finished = false;

@@ -9,6 +9,7 @@ namespace tabby {
 
 class Transform : public Component {
 public:
+    TABBY_POOLED_NEW_(Transform)
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }

@@ -91,14 +91,20 @@ void World::RegisterTicks(Behaviour* b) {
     for (int slot = 0; slot < 4; ++slot)
         if (mask & (1u << slot)) {
             b->tickSlot_[slot] = int(ticks_[slot].size());
-            ticks_[slot].push_back(b);
+            ticks_[slot].push_back(TickEntry{b, b->liveEnabled_ && b->started_});
         }
+}
+
+void World::RefreshTicks(Behaviour* b) {
+    const bool ticking = b->liveEnabled_ && b->started_;
+    for (int slot = 0; slot < 4; ++slot)
+        if (b->tickSlot_[slot] >= 0) ticks_[slot][size_t(b->tickSlot_[slot])].ticking = ticking;
 }
 
 void World::UnregisterTicks(Behaviour* b) {
     for (int slot = 0; slot < 4; ++slot)
         if (b->tickSlot_[slot] >= 0) {
-            ticks_[slot][b->tickSlot_[slot]] = nullptr;
+            ticks_[slot][size_t(b->tickSlot_[slot])] = TickEntry{nullptr, false};
             b->tickSlot_[slot] = -1;
             ticksDirty_[slot] = true;
         }
@@ -120,6 +126,7 @@ void World::ActivateComponent(Behaviour* b) {
     }
     if (b->enabled_ && go->activeInHierarchy_ && !b->liveEnabled_) {
         b->liveEnabled_ = true;
+        RefreshTicks(b);
         b->OnEnable();
         if (!alive) return;
         if (!b->started_ && !b->startQueued_ && b->liveEnabled_) {
@@ -132,6 +139,7 @@ void World::ActivateComponent(Behaviour* b) {
 void World::DeactivateComponent(Behaviour* b) {
     if (b->liveEnabled_) {
         b->liveEnabled_ = false;
+        RefreshTicks(b);
         b->OnDisable();
     }
 }
@@ -598,33 +606,20 @@ void World::RunStarts() {
             b->startQueued_ = false;
             if (b->started_ || !b->liveEnabled_ || b->IsDestroyPending() || b->owner_->destroyPending_) continue;
             b->started_ = true;
+            RefreshTicks(b);
             b->Start();
         }
         startBatch_.clear();
     }
 }
 
+template <void (Behaviour::*Call)()>
 void World::TickList(int slot) {
     auto& list = ticks_[slot];
     const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i];
-        if (!b || !b->liveEnabled_ || !b->started_) continue;
-        switch (slot) {
-            case 0:
-                b->Update();
-                break;
-            case 1:
-                b->LateUpdate();
-                break;
-            case 2:
-                b->FixedUpdate();
-                break;
-            default:
-                b->UIPass();
-                break;
-        }
-    }
+    // By index: a call may add behaviours (their entries join the end and wait for next frame).
+    for (size_t i = 0; i < n; ++i)
+        if (list[i].ticking) (list[i].behaviour->*Call)();
 }
 
 void World::Step(double realDelta) {
@@ -652,19 +647,19 @@ void World::Step(double realDelta) {
         c.fixedAccumulator -= c.fixedDeltaTime;
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
-        TickList(2);
+        TickList<&Behaviour::FixedUpdate>(2);
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(c.fixedDeltaTime);
         routines_.ResumeFixedStep();
         c.inFixedStep = false;
     }
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
-    TickList(0);
+    TickList<&Behaviour::Update>(0);
     routines_.ResumeFrame();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateFrame();
     delayed_.Advance();
-    TickList(1);
-    TickList(3);
+    TickList<&Behaviour::LateUpdate>(1);
+    TickList<&Behaviour::UIPass>(3);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
     routines_.ResumeEndOfFrame();
     ProcessDestroyQueue();
@@ -674,8 +669,8 @@ void World::Step(double realDelta) {
         auto& list = ticks_[slot];
         size_t w = 0;
         for (size_t r = 0; r < list.size(); ++r)
-            if (list[r]) {
-                list[r]->tickSlot_[slot] = int(w);
+            if (list[r].behaviour) {
+                list[r].behaviour->tickSlot_[slot] = int(w);
                 list[w++] = list[r];
             }
         list.resize(w);

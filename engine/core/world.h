@@ -159,8 +159,10 @@ private:
     void RemoveComponentNow(Component* c);
     void RegisterTicks(Behaviour* b);
     void UnregisterTicks(Behaviour* b);
+    void RefreshTicks(Behaviour* b);
     void ProcessDestroyQueue();
     void SortSystems();
+    template <void (Behaviour::*Call)()>
     void TickList(int slot);
     void UnloadSceneObjects(int sceneHandle);
 
@@ -171,7 +173,14 @@ private:
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<Behaviour*> ticks_[4];
+    // Per-frame call lists (Update, LateUpdate, FixedUpdate, UI pass): each entry keeps beside
+    // its pointer whether the behaviour takes the call now (enabled, active and started), so
+    // the frame reads a behaviour only to call it.
+    struct TickEntry {
+        Behaviour* behaviour;
+        bool ticking;
+    };
+    std::vector<TickEntry> ticks_[4];
     bool ticksDirty_[4] = {false, false, false, false};
     std::vector<Behaviour*> pendingStart_;
     std::vector<Behaviour*> startBatch_;  // the starts being run now

@@ -28,12 +28,17 @@ uint64_t PlacementKey(const Transform* t) {
 }
 
 bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    // Two sleeping (or static) objects keep their last contacts without being tested again.
+    if (!a->isActive() && !b->isActive()) return false;
     return a->checkCollideWith(b) && b->checkCollideWith(a);
 }
 
 }  // namespace physics_detail
 
 namespace {
+// Below these speeds (m/s, rad/s) for two seconds a body falls asleep.
+constexpr float kSleepLinearSpeed = 0.08f;
+constexpr float kSleepAngularSpeed = 0.1f;
 
 BodyRec* BodyOfObject(const GameObject* go) {
     auto* rb = go->GetComponent<Rigidbody>();
@@ -112,6 +117,9 @@ int PhysicsWorld::Impl::MaskOf(int group) const {
 void PhysicsWorld::Impl::PlaceOwn(ColliderRec& r) {
     r.key = PlacementKey(r.transform);
     if (!r.own) return;
+    // Bodies resting against moved geometry wake where it was and where it goes.
+    const bool solid = r.inWorld && !r.controller && !r.trigger;
+    if (solid) WakeBodiesNear(*r.own);
     // A controller's capsule stays upright whatever the object's rotation.
     if (r.controller)
         r.own->setWorldTransform(
@@ -119,6 +127,7 @@ void PhysicsWorld::Impl::PlaceOwn(ColliderRec& r) {
     else
         r.own->setWorldTransform(PoseOf(r.transform, r.built.offset));
     if (r.inWorld) world.updateSingleAabb(r.own.get());
+    if (solid) WakeBodiesNear(*r.own);
 }
 
 void PhysicsWorld::Impl::AddOwn(ColliderRec& r) {
@@ -149,6 +158,7 @@ void PhysicsWorld::Impl::AddOwn(ColliderRec& r) {
 
 void PhysicsWorld::Impl::RemoveOwn(ColliderRec& r) {
     if (!r.inWorld) return;
+    WakeBodiesNear(*r.own);  // what rested on it falls
     world.removeCollisionObject(r.own.get());
     r.inWorld = false;
 }
@@ -191,8 +201,8 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRec& b) {
     } else {
         body.setCollisionFlags(flags);
         btVector3 inertia(0, 0, 0);
-        if (b.compound->getNumChildShapes() > 0)
-            b.compound->calculateLocalInertia(mass, inertia);
+        if (b.shape != b.compound.get() || b.compound->getNumChildShapes() > 0)
+            b.shape->calculateLocalInertia(mass, inertia);
         else
             inertia = btVector3(mass, mass, mass) * 0.1f;
         body.setMassProps(mass, inertia);
@@ -213,20 +223,56 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& b) {
     if (body->isInWorld()) world.removeRigidBody(body);
     while (b.compound->getNumChildShapes() > 0)
         b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
-    int child = 0;
+    // A body of one centred collider simulates that shape itself; a compound (one more level of
+    // bounds and a child lookup in every contact) only where the body has several colliders or
+    // one that sits off the body's centre.
+    ColliderRec* only = nullptr;
+    int usable = 0;
     for (ColliderRec* p : b.parts) {
         p->childIndex = -1;
         if (!p->built.ok) continue;
-        b.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(p->built.offset)),
-                                  p->built.shape.get());
-        p->childIndex = child++;
+        ++usable;
+        only = p;
     }
-    b.compound->recalculateLocalAabb();
+    if (usable == 1 && only->built.offset == Vec3(0, 0, 0)) {
+        only->childIndex = 0;
+        b.shape = only->built.shape.get();
+    } else {
+        int child = 0;
+        for (ColliderRec* p : b.parts) {
+            if (!p->built.ok) continue;
+            b.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(p->built.offset)),
+                                      p->built.shape.get());
+            p->childIndex = child++;
+        }
+        b.compound->recalculateLocalAabb();
+        b.shape = b.compound.get();
+    }
+    body->setCollisionShape(b.shape);
     b.shapeDirty = false;
     ApplyBodySettings(b);
     world.addRigidBody(body, kBody, MaskOf(kBody));
-    body->forceActivationState(DISABLE_DEACTIVATION);
+    // Resting bodies fall asleep and cost nothing per step; contacts with moving bodies, forces,
+    // velocity changes and moves by code wake them.
+    body->forceActivationState(ACTIVE_TAG);
+    body->setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
+    body->activate(true);
     body->setGravity(b.gravity ? world.getGravity() : btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::Impl::WakeBodiesNear(const btCollisionObject& o) {
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    const btVector3 margin(0.05f, 0.05f, 0.05f);
+    lo -= margin;
+    hi += margin;
+    for (auto& up : bodies) {
+        btRigidBody& body = *up->body;
+        if (body.isActive() || !body.isInWorld()) continue;
+        btVector3 blo, bhi;
+        body.getAabb(blo, bhi);
+        if (TestAabbAgainstAabb2(lo, hi, blo, bhi)) body.activate(true);
+    }
 }
 
 void PhysicsWorld::Impl::AttachPart(BodyRec& b, ColliderRec& r) {
@@ -296,6 +342,7 @@ void PhysicsWorld::Impl::PlaceBody(BodyRec& b, uint64_t key) {
     b.body->setWorldTransform(pose);
     if (!b.kinematic) b.body->setInterpolationWorldTransform(pose);
     world.updateSingleAabb(b.body.get());
+    b.body->activate(true);
     b.key = key;
     b.lastGood = pose;
 }
@@ -324,7 +371,7 @@ void PhysicsWorld::Impl::SyncPlacements() {
 void PhysicsWorld::Impl::WriteBackBodies() {
     for (auto& up : bodies) {
         BodyRec& b = *up;
-        if (b.kinematic) continue;
+        if (b.kinematic || !b.body->isActive()) continue;  // a sleeping body has not moved
         const btTransform& t = b.body->getWorldTransform();
         Vec3 p = FromBt(t.getOrigin());
         Quat q = FromBt(t.getRotation());
@@ -437,7 +484,10 @@ void PhysicsWorld::setGravity(const Vec3& g) {
         return;
     }
     impl_->world.setGravity(ToBt(g));
-    for (auto& b : impl_->bodies) b->body->setGravity(b->gravity ? ToBt(g) : btVector3(0, 0, 0));
+    for (auto& b : impl_->bodies) {
+        b->body->setGravity(b->gravity ? ToBt(g) : btVector3(0, 0, 0));
+        b->body->activate(true);
+    }
 }
 
 size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }

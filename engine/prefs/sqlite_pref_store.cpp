@@ -20,12 +20,14 @@ enum StoredType : int { kInt = 1, kFloat = 2, kString = 3 };
 // Log size, in frames (one page of 4 KB each, the least a commit writes), at which the
 // background thread checkpoints it. Under a sustained stream of writes that thread never catches
 // up with the end of the log, so the log cannot restart from its beginning; at the second size
-// the writer itself waits for a full checkpoint and truncates the log. Together with the size
-// limit below (what a restarted log is cut back to), the log file stays below about 660 KB,
-// which suits a phone's small storage.
+// the thread checkpoints it in full and truncates it (between two writes: the writer never
+// checkpoints, syncs or truncates itself). The log file stays around 2 MB under a stream of
+// writes and about 260 KB at a game's pace.
 constexpr int kCheckpointFrames = 64;
-constexpr int kInlineCheckpointFrames = 160;
-constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=262144";
+constexpr int kTruncateFrames = 500;
+// The writer never cuts the log back itself (that would be a truncation inside a game write);
+// the background thread's truncating checkpoints do.
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=-1";
 
 // How long a write waits for another connection's lock before it fails.
 constexpr int kBusyTimeoutMs = 200;
@@ -153,19 +155,8 @@ void SqlitePrefStore::StartCheckpoints() {
 
 int SqlitePrefStore::OnWalCommit(void* self, sqlite3* db, const char* name, int frames) {
     auto* store = static_cast<SqlitePrefStore*>(self);
-    // The truncating checkpoint runs once the write has left SQLite (CheckpointIfDue).
-    if (frames >= kInlineCheckpointFrames)
-        store->fullCheckpointDue_ = true;
-    else if (frames >= kCheckpointFrames)
-        store->checkpointer_.Request();
+    if (frames >= kCheckpointFrames) store->checkpointer_.Request(frames >= kTruncateFrames);
     return SQLITE_OK;
-}
-
-void SqlitePrefStore::CheckpointIfDue() {
-    if (!fullCheckpointDue_) return;
-    fullCheckpointDue_ = false;
-    // Retried after the next commit when it cannot finish now.
-    checkpointer_.CheckpointAndTruncate(db_.get());
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
@@ -312,7 +303,6 @@ void SqlitePrefStore::Persist(const std::string& key) {
             dirty_.insert(key);
             WriteFailed(rc, "save '" + key + "'");
         }
-        CheckpointIfDue();
         return;
     }
     dirty_.insert(key);
@@ -365,7 +355,6 @@ bool SqlitePrefStore::Flush() {
         failing_ = false;
         Log("Prefs: saving to " + path_ + " works again; every value is stored");
     }
-    CheckpointIfDue();
     return true;
 }
 

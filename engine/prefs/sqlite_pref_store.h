@@ -13,8 +13,8 @@
 //    values are loaded, changes are kept in memory, and the log says once that they cannot be
 //    saved (IsReadOnly). When it cannot even be read (the folder cannot be created, the file is
 //    locked by another process), the store starts empty in memory; the file is left untouched.
-//  - The log is copied back into the file (checkpointed) on a background thread, so a write
-//    rarely waits for the disk syncs of a checkpoint; the log file stays below about 660 KB.
+//  - The log is copied back into the file (checkpointed), synced and truncated on a background
+//    thread only, so a write never runs a checkpoint; the log file stays around 2 MB at most.
 //  - When a write fails (disk full, a lock held too long), the error is logged once, the value
 //    stays in memory, and every key changed since is written with the next change (or when the
 //    store closes); keys that did not change are never rewritten or deleted.
@@ -73,7 +73,6 @@ private:
     OpenResult Load(std::string& reason);
     void StartCheckpoints();
     static int OnWalCommit(void* self, sqlite3* db, const char* name, int frames);
-    void CheckpointIfDue();
     void CloseFile();
     void FallBackToMemory(const std::string& why);
 
@@ -98,7 +97,6 @@ private:
     bool clearPending_ = false;              // DeleteAll has not reached the file yet
     bool failing_ = false;                   // the last write failed (reported once)
     int batchDepth_ = 0;
-    bool fullCheckpointDue_ = false;  // the log has grown past the background thread's pace
 };
 
 }  // namespace tabby

@@ -4,6 +4,12 @@
 
 namespace tabby {
 
+namespace {
+// How long a truncating checkpoint waits for the writer to finish its transaction. Game writes
+// are short; one that never ends leaves the log to the next request.
+constexpr int kTruncateBusyMs = 100;
+}  // namespace
+
 bool WalCheckpointer::Start(const std::string& path, std::string& error) {
     Stop();
     int rc = db_.Open(path);
@@ -13,6 +19,7 @@ bool WalCheckpointer::Start(const std::string& path, std::string& error) {
         db_.Close();
         return false;
     }
+    sqlite3_busy_timeout(db_.get(), kTruncateBusyMs);
     stop_ = false;
     try {
         thread_ = std::thread([this] { Run(); });
@@ -34,7 +41,8 @@ void WalCheckpointer::Stop() {
     db_.Close();
 }
 
-void WalCheckpointer::Request() {
+void WalCheckpointer::Request(bool truncate) {
+    if (truncate) truncate_.store(true, std::memory_order_relaxed);
     requests_.fetch_add(1, std::memory_order_release);
     requests_.notify_one();
 }
@@ -45,16 +53,19 @@ void WalCheckpointer::Run() {
         requests_.wait(seen, std::memory_order_acquire);
         if (stop_) return;
         seen = requests_.load(std::memory_order_acquire);
-        // Passive: copies what it can without waiting for the writer; the writer restarts the
-        // log from its start on its next commit once everything is copied.
-        std::lock_guard lock(checkpointing_);
-        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // Passive: copies what it can, with its disk syncs, without holding the writer up; the
+        // writer restarts the log from its start on its next commit once everything is copied.
+        // Under a steady stream of writes that never happens, and the log is cut back by a
+        // truncating checkpoint, which waits for the writer to be between two writes and holds
+        // it up while it copies and syncs.
+        if (truncate_.exchange(false)) {
+            sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            truncateRuns_.fetch_add(1);
+        } else {
+            sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            passiveRuns_.fetch_add(1);
+        }
     }
-}
-
-int WalCheckpointer::CheckpointAndTruncate(sqlite3* db) {
-    std::lock_guard lock(checkpointing_);
-    return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 }  // namespace tabby

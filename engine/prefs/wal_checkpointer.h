@@ -1,10 +1,11 @@
 // WalCheckpointer: copies the write-ahead log back into the database file on a background
-// thread, through its own connection, so the disk syncs of a checkpoint never run inside a
-// game write. The writer's connection turns its own automatic checkpoints off and calls
-// Request() from its WAL hook once the log holds enough frames.
+// thread, through its own connection, so that no checkpoint, disk sync or log truncation ever
+// runs inside a game write. The writer's connection turns its own automatic checkpoints off and
+// calls Request() from its WAL hook once the log holds enough frames; a log that has outgrown
+// the thread's pace is checkpointed in full and truncated, by the thread, when the writer is
+// between writes.
 #pragma once
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -26,12 +27,12 @@ public:
     void Stop();
     bool IsRunning() const { return thread_.joinable(); }
 
-    // Asks for a checkpoint soon. Lock-free and allocation-free; safe from a WAL hook.
-    void Request();
-    // Runs a full checkpoint through the writer's connection `db` and truncates the log, after
-    // waiting for the thread's current checkpoint (SQLite refuses two at once). Returns
-    // SQLite's code. For when the log outgrows the thread.
-    int CheckpointAndTruncate(sqlite3* db);
+    // Asks for a checkpoint soon; `truncate`: copy the whole log and cut it back to nothing.
+    // Lock-free and allocation-free; safe from a WAL hook.
+    void Request(bool truncate = false);
+    // Checkpoints run so far (passive, truncating), for tests.
+    unsigned passiveRuns() const { return passiveRuns_.load(); }
+    unsigned truncateRuns() const { return truncateRuns_.load(); }
 
 private:
     void Run();
@@ -39,8 +40,10 @@ private:
     SqliteConnection db_;
     std::thread thread_;
     std::atomic<unsigned> requests_{0};
+    std::atomic<bool> truncate_{false};
     std::atomic<bool> stop_{false};
-    std::mutex checkpointing_;  // held for the length of each checkpoint
+    std::atomic<unsigned> passiveRuns_{0};
+    std::atomic<unsigned> truncateRuns_{0};
 };
 
 }  // namespace tabby

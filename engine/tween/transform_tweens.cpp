@@ -29,18 +29,27 @@ const TweenTargetOps kPosition{
     [](TweenSlot& s, TweenExtra&, const float v[4]) {
         T(s)->setPosition(s.axisMask == 0xf ? Vec3(v[0], v[1], v[2]) : Masked(s, T(s)->position(), v));
     },
+    nullptr,
+    nullptr,
+    TweenWrite::Position,
 };
 const TweenTargetOps kLocalPosition{
     [](TweenSlot& s, TweenExtra&, float out[4]) { Put(out, T(s)->localPosition()); },
     [](TweenSlot& s, TweenExtra&, const float v[4]) {
         T(s)->setLocalPosition(s.axisMask == 0xf ? Vec3(v[0], v[1], v[2]) : Masked(s, T(s)->localPosition(), v));
     },
+    nullptr,
+    nullptr,
+    TweenWrite::LocalPosition,
 };
 const TweenTargetOps kLocalScale{
     [](TweenSlot& s, TweenExtra&, float out[4]) { Put(out, T(s)->localScale()); },
     [](TweenSlot& s, TweenExtra&, const float v[4]) {
         T(s)->setLocalScale(s.axisMask == 0xf ? Vec3(v[0], v[1], v[2]) : Masked(s, T(s)->localScale(), v));
     },
+    nullptr,
+    nullptr,
+    TweenWrite::LocalScale,
 };
 
 // Rotations. Fast and FastBeyond360 animate Euler angles from the current ones; the add modes

@@ -13,6 +13,14 @@ TweenSlot* Tween::Slot() const {
     return s ? s->Resolve(index_, generation_) : nullptr;
 }
 
+// The slot, brought up to date first when the tween runs in its system's fast lane: for
+// anything that changes how it runs.
+TweenSlot* Tween::CooledSlot() const {
+    TweenSlot* s = Slot();
+    if (s) System()->Cool(index_);
+    return s;
+}
+
 bool Tween::IsActive() const { return Slot() != nullptr; }
 
 bool Tween::IsPlaying() const {
@@ -49,7 +57,7 @@ Tween& Tween::SetUpdate(bool realTime) {
 }
 
 Tween& Tween::SetTarget(Object* target) {
-    if (TweenSlot* s = Slot()) {
+    if (TweenSlot* s = CooledSlot()) {
         s->key = TweenSystem::KeyOf(target);
         if (target) {
             // Keep the animated object as the guard; a tween without one is guarded by this.
@@ -74,12 +82,12 @@ Tween& Tween::OnStart(std::function<void()> fn) {
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-    if (TweenSlot* s = Slot()) s->hasOnUpdate = bool(fn);
+    if (TweenSlot* s = CooledSlot()) s->hasOnUpdate = bool(fn);
     SetCallback(System(), Slot(), index_, &TweenExtra::onUpdate, std::move(fn));
     return *this;
 }
 Tween& Tween::OnStepComplete(std::function<void()> fn) {
-    if (TweenSlot* s = Slot()) s->hasOnStep = bool(fn);
+    if (TweenSlot* s = CooledSlot()) s->hasOnStep = bool(fn);
     SetCallback(System(), Slot(), index_, &TweenExtra::onStepComplete, std::move(fn));
     return *this;
 }
@@ -89,7 +97,7 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
 }
 
 void Tween::Pause() {
-    if (TweenSlot* s = Slot(); s && !s->sequenced) s->paused = true;
+    if (TweenSlot* s = CooledSlot(); s && !s->sequenced) s->paused = true;
 }
 
 void Tween::Play() {
@@ -115,13 +123,13 @@ float Tween::Duration() const {
 
 float Tween::Elapsed() const {
     TweenSlot* s = Slot();
-    return s ? float(s->position) : 0;
+    return s ? float(System()->PositionOf(index_)) : 0;
 }
 
 int Tween::CompletedLoops() const {
     TweenSlot* s = Slot();
     if (!s || s->duration <= 0) return 0;
-    int n = int(std::floor(s->position / s->duration + 1e-7));
+    int n = int(std::floor(System()->PositionOf(index_) / s->duration + 1e-7));
     return (s->loops > 0 && n > s->loops) ? s->loops : n;
 }
 

@@ -85,6 +85,7 @@ protected:
         : system_(system), index_(index), generation_(generation) {}
     TweenSystem* System() const;
     TweenSlot* Slot() const;
+    TweenSlot* CooledSlot() const;
 
     uint32_t system_ = 0;
     uint32_t index_ = 0;

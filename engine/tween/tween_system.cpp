@@ -35,6 +35,42 @@ struct LoopPos {
     double local;
 };
 
+// Eased progress of a running loop at time t (t >= 0, before the run's end, duration > 0): the
+// one computation of the slot path and the fast lane, so both give the same values.
+inline float EasedAt(Ease ease, LoopType loopType, double duration, double t) {
+    const int64_t loop = int64_t(t / duration + kEpsilon);  // truncation is floor for t >= 0
+    double local = t - double(loop) * duration;
+    if (local < 0) local = 0;
+    const float u = float(local / duration);
+    const bool back = loopType == LoopType::Yoyo && (loop & 1);
+    float k = EvaluateEase(ease, back ? 1 - u : u);
+    if (loopType == LoopType::Incremental) k += float(loop);
+    return k;
+}
+
+// Writes a transform target directly (what the transform ops' write functions do).
+inline void WriteTransform(TweenWrite kind, uint8_t mask, Transform* t, const float v[3]) {
+    auto masked = [&](Vec3 cur) {
+        if (mask == 0xf) return Vec3(v[0], v[1], v[2]);
+        for (int i = 0; i < 3; ++i)
+            if (mask & (1u << i)) cur[i] = v[i];
+        return cur;
+    };
+    switch (kind) {
+        case TweenWrite::Position:
+            t->setPosition(mask == 0xf ? Vec3(v[0], v[1], v[2]) : masked(t->position()));
+            break;
+        case TweenWrite::LocalPosition:
+            t->setLocalPosition(mask == 0xf ? Vec3(v[0], v[1], v[2]) : masked(t->localPosition()));
+            break;
+        case TweenWrite::LocalScale:
+            t->setLocalScale(mask == 0xf ? Vec3(v[0], v[1], v[2]) : masked(t->localScale()));
+            break;
+        case TweenWrite::None:
+            break;
+    }
+}
+
 // Which loop time t of a slot's run falls in, and where in that loop.
 LoopPos Locate(const TweenSlot& s, double t) {
     int loops = EffectiveLoops(s);
@@ -135,6 +171,10 @@ uint32_t TweenSystem::Allocate() {
 void TweenSystem::Release(uint32_t index) {
     TweenSlot& s = slots_[index];
     if (!s.alive) return;
+    if (s.run != kNoTweenSlot) {
+        active_[s.run].dropped = true;
+        active_[s.run].fast = false;
+    }
     s.alive = false;
     s.generation++;
     pendingFree_.push_back(index);
@@ -187,7 +227,7 @@ Tween TweenSystem::Make(const TweenTargetOps* ops, Object* target, const void* k
         s.guard.reset(target);
         s.guarded = true;
     }
-    active_.push_back({i, s.generation});
+    AddRun(i);
     return Tween(serial_, i, s.generation);
 }
 
@@ -196,7 +236,7 @@ Sequence TweenSystem::MakeSequence() {
     TweenSlot& s = slots_[i];
     s.isSequence = true;
     s.ease = Ease::Linear;
-    active_.push_back({i, s.generation});
+    AddRun(i);
     return Sequence(serial_, i, s.generation);
 }
 
@@ -222,6 +262,7 @@ bool TweenSystem::AddToSequence(uint32_t seq, SequenceEntry entry, const Tween& 
         }
         c->sequenced = true;
         c->parent = seq;
+        if (c->run != kNoTweenSlot) active_[c->run].dropped = true;  // the sequence drives it now
         c->elapsedDelay = 0;
         entry.child = child.index_;
     }
@@ -232,26 +273,106 @@ bool TweenSystem::AddToSequence(uint32_t seq, SequenceEntry entry, const Tween& 
 //---------------------------------------------------------------------------------------------
 // The frame pass.
 
+void TweenSystem::AddRun(uint32_t index) {
+    slots_[index].run = uint32_t(active_.size());
+    TweenRun r;
+    r.index = index;
+    r.generation = slots_[index].generation;
+    active_.push_back(r);
+}
+
+double TweenSystem::PositionOf(uint32_t index) const {
+    const TweenSlot& s = slots_[index];
+    return s.run != kNoTweenSlot && active_[s.run].fast ? active_[s.run].position : s.position;
+}
+
+void TweenSystem::Cool(uint32_t index) {
+    TweenSlot& s = slots_[index];
+    if (s.run == kNoTweenSlot || !active_[s.run].fast) return;
+    s.position = active_[s.run].position;
+    active_[s.run].fast = false;
+}
+
+// Moves a tween into the fast lane when all its frame does is compute and write its value.
+void TweenSystem::TryFastLane(size_t run) {
+    TweenRun& r = active_[run];
+    if (r.dropped || !Alive(r.index, r.generation)) return;
+    const TweenSlot& s = slots_[r.index];
+    if (!s.started || !s.rendered || s.sequenced || s.isSequence || s.paused || s.hasOnUpdate || s.hasOnStep ||
+        !s.ops || s.ops->direct == TweenWrite::None || s.ops->sample || s.duration <= 0 || !s.guarded)
+        return;
+    Object* guard = s.guard.get();
+    if (!guard || guard != s.target) return;
+    const double full = FullDuration(s);
+    if (s.position + kEpsilon >= full) return;
+    r.write = s.ops->direct;
+    r.ease = s.ease;
+    r.loopType = s.loopType;
+    r.axisMask = s.axisMask;
+    r.realTime = s.realTime;
+    r.position = s.position;
+    r.full = full;
+    r.duration = double(s.duration);
+    for (int k = 0; k < 3; ++k) {
+        r.from[k] = s.from[k];
+        r.change[k] = s.change[k];
+    }
+    r.target = static_cast<Transform*>(s.target);
+    r.life = guard->lifeToken().get();
+    r.fast = true;
+}
+
+// One frame of a fast-lane tween; false when it must step through its slot instead (its
+// target is gone, or it reaches its end and completes).
+bool TweenSystem::StepFast(TweenRun& r, double dt) {
+    if (!r.life->target) return false;
+    const double next = r.position + dt;
+    if (next + kEpsilon >= r.full) return false;
+    if (next == r.position) return true;
+    const float k = EasedAt(r.ease, r.loopType, r.duration, next);
+    const float v[3] = {r.from[0] + r.change[0] * k, r.from[1] + r.change[1] * k, r.from[2] + r.change[2] * k};
+    WriteTransform(r.write, r.axisMask, r.target, v);
+    r.position = next;
+    return true;
+}
+
 void TweenSystem::OnLateFrame() {
     const Clock& c = world_->clock();
     ++busy_;
     // New tweens made by callbacks join the end of the list and are seen in this pass (with no
-    // time to play yet, as they were made in this frame).
+    // time to play yet, as they were made in this frame). By index: callbacks may add runs.
     for (size_t i = 0; i < active_.size(); ++i) {
-        ActiveRef r = active_[i];
-        if (!Alive(r.index, r.generation)) continue;
-        const TweenSlot& s = slots_[r.index];
+        TweenRun& run = active_[i];
+        if (run.dropped) continue;
+        if (run.fast) {
+            if (StepFast(run, run.realTime ? c.unscaledDeltaTime : c.deltaTime)) continue;
+            Cool(run.index);
+        }
+        const uint32_t index = run.index;
+        if (!Alive(index, run.generation)) continue;
+        const TweenSlot& s = slots_[index];
         if (s.sequenced) continue;
         double dt = s.realTime ? c.unscaledDeltaTime : c.deltaTime;
         if (s.createdFrame == c.frameCount) dt = 0;
-        Step(r.index, dt);
+        Step(index, dt);
+        TryFastLane(i);
     }
     --busy_;
-    active_.erase(std::remove_if(active_.begin(), active_.end(),
-                                 [this](const ActiveRef& r) {
-                                     return !Alive(r.index, r.generation) || slots_[r.index].sequenced;
-                                 }),
-                  active_.end());
+    size_t w = 0;
+    for (size_t r = 0; r < active_.size(); ++r) {
+        TweenRun& run = active_[r];
+        const bool keep = !run.dropped && Alive(run.index, run.generation) && !slots_[run.index].sequenced;
+        if (!keep) {
+            if (slots_[run.index].run == r) slots_[run.index].run = kNoTweenSlot;
+            continue;
+        }
+        if (w != r) {
+            slots_[run.index].run = uint32_t(w);
+            active_[w] = run;
+        }
+        ++w;
+    }
+    active_.resize(w);
     FlushFree();
 }
 
@@ -357,11 +478,16 @@ bool TweenSystem::RenderTween(uint32_t index, double prev, double t) {
     bool first = !s.rendered;
     s.rendered = true;
     if (s.ops && s.ops->write && (!s.guarded || s.guard)) {
-        LoopPos p = Locate(s, t);
-        float u = s.duration > 0 ? float(p.local / s.duration) : 1.0f;
-        bool back = s.loopType == LoopType::Yoyo && (p.loop & 1);
-        float k = EvaluateEase(s.ease, back ? 1 - u : u);
-        if (s.loopType == LoopType::Incremental) k += float(p.loop);
+        float k;
+        if (s.duration > 0 && t + kEpsilon < FullDuration(s)) {
+            k = EasedAt(s.ease, s.loopType, double(s.duration), t);
+        } else {
+            LoopPos p = Locate(s, t);
+            float u = s.duration > 0 ? float(p.local / s.duration) : 1.0f;
+            bool back = s.loopType == LoopType::Yoyo && (p.loop & 1);
+            k = EvaluateEase(s.ease, back ? 1 - u : u);
+            if (s.loopType == LoopType::Incremental) k += float(p.loop);
+        }
         float v[4];
         TweenExtra& x = extras_[index];
         if (s.ops->sample) {
@@ -521,6 +647,7 @@ void TweenSystem::Kill(uint32_t index) {
 }
 
 void TweenSystem::Complete(uint32_t index) {
+    Cool(index);
     TweenSlot* s = &slots_[index];
     if (!s->alive) return;
     if (s->sequenced) {
@@ -582,7 +709,7 @@ int TweenSystem::KillTweensOf(const Object* target, bool complete) {
     const void* key = KeyOf(target);
     if (!key) return 0;
     // Completing runs callbacks that may start new tweens; work from a list of the matches.
-    std::vector<ActiveRef> matches;
+    std::vector<TweenRun> matches;
     for (auto& r : active_)
         if (Alive(r.index, r.generation) && !slots_[r.index].sequenced && Matches(r.index, key)) matches.push_back(r);
     int n = 0;

@@ -28,6 +28,9 @@ namespace tabby {
 
 struct TweenExtra;
 
+// Targets the frame writes directly (no call through the ops table): a transform's placement.
+enum class TweenWrite : uint8_t { None, Position, LocalPosition, LocalScale };
+
 // Reads and writes one kind of target. Values are up to four floats.
 struct TweenTargetOps {
     // Current value of the target (the start value, read when the tween starts).
@@ -38,6 +41,8 @@ struct TweenTargetOps {
     void (*prepare)(TweenSlot& s, TweenExtra& x) = nullptr;
     // Optional: the value at eased progress k (replaces from + change x k).
     void (*sample)(TweenSlot& s, TweenExtra& x, float k, float out[4]) = nullptr;
+    // What `write` does, when the running tween may do it directly (see TweenRun).
+    TweenWrite direct = TweenWrite::None;
 };
 
 constexpr uint32_t kNoTweenSlot = 0xffffffffu;
@@ -77,6 +82,7 @@ struct TweenSlot {
     uint32_t parent = kNoTweenSlot;
     double seqStart = 0;  // placement on the parent's timeline
     const TweenTargetOps* ops = nullptr;
+    uint32_t run = kNoTweenSlot;  // place in the system's list of top-level animations
 };
 
 enum class SequenceOp { Append, Join, Insert, Interval, Callback };
@@ -153,11 +159,38 @@ public:
     uint32_t serial() const { return serial_; }
     World& world() const { return *world_; }
 
+    // Seconds played since the delay ended (the run's own count while it runs in the fast lane).
+    double PositionOf(uint32_t index) const;
+    // Hands a running tween back from the fast lane to its slot, before anything changes it.
+    void Cool(uint32_t index);
+
 private:
-    struct ActiveRef {
+    // A top-level animation, in the order made. A running tween of a plain target (a transform's
+    // placement, no per-step callbacks, not paused) runs in the fast lane: its frame is done from
+    // this record alone (timing, values, the target and its life token side by side), without
+    // looking at its slot, which is brought up to date (Cool) before anything else reads or
+    // changes it. Every other animation steps through its slot.
+    struct TweenRun {
         uint32_t index;
         uint32_t generation;
+        bool dropped = false;  // ended, or put into a sequence: leaves the list after the pass
+        bool fast = false;
+        TweenWrite write = TweenWrite::None;
+        Ease ease = kDefaultEase;
+        LoopType loopType = LoopType::Restart;
+        uint8_t axisMask = 0xf;
+        bool realTime = false;
+        double position = 0;
+        double full = 0;
+        double duration = 0;
+        float from[3] = {0, 0, 0};
+        float change[3] = {0, 0, 0};
+        Transform* target = nullptr;
+        const LifeToken* life = nullptr;  // the guard's token (kept alive by the slot's guard)
     };
+    void AddRun(uint32_t index);
+    bool StepFast(TweenRun& r, double dt);
+    void TryFastLane(size_t run);
     uint32_t Allocate();
     void Release(uint32_t index);
     void FlushFree();
@@ -182,7 +215,7 @@ private:
     std::deque<TweenExtra> extras_;
     std::vector<uint32_t> freeList_;
     std::vector<uint32_t> pendingFree_;
-    std::vector<ActiveRef> active_;
+    std::vector<TweenRun> active_;
     int busy_ = 0;
     uint32_t shakeState_ = 0x9e3779b9u;
 };

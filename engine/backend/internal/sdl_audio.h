@@ -21,6 +21,8 @@ public:
     ~SdlAudio();
     bool Open();
     bool isOpen() const { return device_ != 0; }
+    // Stops the device calling the mixer (waits for a call under way), leaving it open.
+    void Silence();
     // Main thread, once per frame after the world's step.
     void Update(World& world);
 

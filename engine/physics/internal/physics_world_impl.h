@@ -66,6 +66,7 @@ struct BodyRec {
     GameObject* go = nullptr;
     Transform* transform = nullptr;
     std::unique_ptr<btCompoundShape> compound;
+    btCollisionShape* shape = nullptr;  // what the body simulates: its one collider's shape, or the compound
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRec*> parts;
     uint64_t key = 0;
@@ -158,6 +159,8 @@ struct PhysicsWorld::Impl {
     void RemoveOwn(physics_detail::ColliderRec& r);
     void Rebuild(physics_detail::ColliderRec& r, const ColliderShape& spec, const Vec3& scale);
     void RebuildBody(physics_detail::BodyRec& b);
+    // Wakes the sleeping bodies whose bounds touch `o`'s (static geometry moved or removed).
+    void WakeBodiesNear(const btCollisionObject& o);
     void ApplyBodySettings(physics_detail::BodyRec& b);
     void AttachPart(physics_detail::BodyRec& b, physics_detail::ColliderRec& r);
     void DetachPart(physics_detail::ColliderRec& r);
