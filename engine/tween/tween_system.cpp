@@ -361,8 +361,9 @@ void TweenSystem::OnLateFrame() {
     size_t w = 0;
     for (size_t r = 0; r < active_.size(); ++r) {
         TweenRun& run = active_[r];
-        const bool keep = !run.dropped && Alive(run.index, run.generation) && !slots_[run.index].sequenced;
-        if (!keep) {
+        // Ending and joining a sequence mark the run dropped, so a kept run needs no look at
+        // its slot (a slot is touched only when its run moves or leaves).
+        if (run.dropped) {
             if (slots_[run.index].run == r) slots_[run.index].run = kNoTweenSlot;
             continue;
         }
