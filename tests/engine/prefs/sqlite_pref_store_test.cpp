@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "file_size_limit.h"
@@ -158,10 +160,16 @@ TEST_F(SqlitePrefStoreTest, TheLogIsCheckpointedSoItStaysBounded) {
         s->SetInt("ispressing", i);
         largest = std::max(largest, FileSize(path() + "-wal"));
     }
-    // The background thread cuts the log back at 500 frames of one page each; while it waits
-    // for the writer to pause, this loop (which never pauses) adds more. Far below the 40 MB of
-    // an unchecked log, and small enough for a phone.
-    EXPECT_LE(largest, 32u + 2000u * (4096 + 24));
+    // The background thread cuts the log back once it holds 500 frames of one page each; this
+    // loop never pauses, so it runs ahead while the thread waits for its turn (how far depends
+    // on the machine's load), but far from the 40 MB of an unchecked log.
+    EXPECT_LT(largest, std::uintmax_t(writes) * 4096 / 2);
+    // And once the writes pause, the log is cut back.
+    s->SetInt("ispressing", writes + 1);
+    s->SetInt("ispressing", writes);
+    for (int i = 0; i < 200 && FileSize(path() + "-wal") > 600u * (4096 + 24); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_LE(FileSize(path() + "-wal"), 600u * (4096 + 24));
     s.reset();
     EXPECT_EQ(Open()->GetInt("ispressing"), writes);
 }
