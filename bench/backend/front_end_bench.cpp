@@ -62,7 +62,8 @@ struct Rig {
         const TypeInfo* buttonType = FindType("Button");
         Component* button = okButton && buttonType ? okButton->GetComponentOfType(buttonType) : nullptr;
         if (!button || !InvokeMethod(button, "Press", ActionArg{})) return;
-        world->RunSeconds(2);
+        // The second loading screen shows first; the level runs once it has gone.
+        for (int i = 0; i < 20 && !LevelRunning(*world); ++i) world->RunSeconds(0.5);
         ok = LevelRunning(*world);
         // TABBY_BENCH_SHOT=FILE keeps a picture of the measured scene.
         if (const char* shot = std::getenv("TABBY_BENCH_SHOT")) {
