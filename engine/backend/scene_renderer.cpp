@@ -78,9 +78,14 @@ void SceneRenderer::Upload(const DrawList& list) {
            size_t(kMaxBonesPerDraw) * sizeof(Mat4));
 }
 
-void SceneRenderer::BindBones(const DrawBatch& b) {
-    glBindBufferRange(GL_UNIFORM_BUFFER, kBonesBinding, bonesUbo_, GLintptr(size_t(b.firstBone) * sizeof(Mat4)),
-                      GLsizeiptr(size_t(kMaxBonesPerDraw) * sizeof(Mat4)));
+void SceneRenderer::Submit(const DrawBatch& b) {
+    if (b.flags & kDrawSkinned)
+        glBindBufferRange(GL_UNIFORM_BUFFER, kBonesBinding, bonesUbo_, GLintptr(size_t(b.firstBone) * sizeof(Mat4)),
+                          GLsizeiptr(size_t(kMaxBonesPerDraw) * sizeof(Mat4)));
+    const GpuMesh& mesh = meshes_.For(b.mesh);
+    glBindVertexArray(mesh.vao);
+    GpuMeshes::BindInstances(instanceVbo_, b.firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, b.instanceCount);
 }
 
 void SceneRenderer::DrawShadows(const DrawList& list) {
@@ -101,11 +106,7 @@ void SceneRenderer::DrawShadows(const DrawList& list) {
             glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(list.shadow.viewProj));
             program = int(skinned);
         }
-        if (skinned) BindBones(b);
-        const GpuMesh& mesh = meshes_.For(b.mesh);
-        glBindVertexArray(mesh.vao);
-        GpuMeshes::BindInstances(instanceVbo_, b.firstInstance);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, b.instanceCount);
+        Submit(b);
         ++stats_.shadowBatches;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -209,11 +210,7 @@ void SceneRenderer::DrawBatches(const DrawList& list, const std::vector<DrawBatc
             glBindTexture(GL_TEXTURE_2D, tex);
             texture = tex;
         }
-        if (skinned) BindBones(b);
-        const GpuMesh& mesh = meshes_.For(b.mesh);
-        glBindVertexArray(mesh.vao);
-        GpuMeshes::BindInstances(instanceVbo_, b.firstInstance);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, b.instanceCount);
+        Submit(b);
         ++stats_.batches;
         stats_.instances += b.instanceCount;
     }

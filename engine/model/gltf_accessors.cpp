@@ -116,48 +116,42 @@ size_t AccessorCount(const tinygltf::Model& m, int index) {
     return index >= 0 && size_t(index) < m.accessors.size() ? m.accessors[size_t(index)].count : 0;
 }
 
-bool ReadFloats(const tinygltf::Model& m, int index, int comps, std::vector<float>& out, std::string& err) {
+namespace {
+
+// Reads every component of accessor `index` as T after checking its element size and, with
+// `wantFloats`, that it holds numbers (floats or normalised integers) or, without, unsigned
+// integers.
+template <class T>
+bool ReadAs(const tinygltf::Model& m, int index, int comps, bool wantFloats, std::vector<T>& out, std::string& err) {
     Span s;
     if (!Locate(m, index, s, err)) return false;
-    if (s.comps != comps) {
-        err = "accessor " + std::to_string(index) + " has " + std::to_string(s.comps) + " components, expected " +
-              std::to_string(comps);
-        return false;
-    }
-    if (s.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT && !s.normalized) {
-        err = "accessor " + std::to_string(index) + " holds integers where numbers were expected";
-        return false;
-    }
+    const std::string name = "accessor " + std::to_string(index);
+    if (s.comps != comps)
+        return err = name + " has " + std::to_string(s.comps) + " components, expected " + std::to_string(comps), false;
+    const bool isFloat = s.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT;
+    const bool isUnsigned = s.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
+                            s.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
+                            s.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
+    if (wantFloats && !isFloat && !s.normalized)
+        return err = name + " holds integers where numbers were expected", false;
+    if (!wantFloats && !isUnsigned) return err = name + " does not hold unsigned integers", false;
     const int size = tinygltf::GetComponentSizeInBytes(uint32_t(s.componentType));
     out.resize(s.count * size_t(comps));
     for (size_t i = 0; i < s.count; ++i)
         for (int c = 0; c < comps; ++c)
             out[i * size_t(comps) + size_t(c)] =
-                float(Component(s.base + i * s.stride + size_t(c * size), s.componentType, s.normalized));
+                T(Component(s.base + i * s.stride + size_t(c * size), s.componentType, wantFloats && s.normalized));
     return true;
 }
 
+}  // namespace
+
+bool ReadFloats(const tinygltf::Model& m, int index, int comps, std::vector<float>& out, std::string& err) {
+    return ReadAs(m, index, comps, true, out, err);
+}
+
 bool ReadUints(const tinygltf::Model& m, int index, int comps, std::vector<uint32_t>& out, std::string& err) {
-    Span s;
-    if (!Locate(m, index, s, err)) return false;
-    if (s.comps != comps) {
-        err = "accessor " + std::to_string(index) + " has " + std::to_string(s.comps) + " components, expected " +
-              std::to_string(comps);
-        return false;
-    }
-    if (s.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
-        s.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
-        s.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
-        err = "accessor " + std::to_string(index) + " does not hold unsigned integers";
-        return false;
-    }
-    const int size = tinygltf::GetComponentSizeInBytes(uint32_t(s.componentType));
-    out.resize(s.count * size_t(comps));
-    for (size_t i = 0; i < s.count; ++i)
-        for (int c = 0; c < comps; ++c)
-            out[i * size_t(comps) + size_t(c)] =
-                uint32_t(Component(s.base + i * s.stride + size_t(c * size), s.componentType, false));
-    return true;
+    return ReadAs(m, index, comps, false, out, err);
 }
 
 }  // namespace tabby::gltf

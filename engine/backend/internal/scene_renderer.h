@@ -48,7 +48,8 @@ private:
     void DrawSky(const DrawList& list, const Camera& cam);
     void SetFrameUniforms(LitProgram& p, const DrawList& list);
     void DrawBatches(const DrawList& list, const std::vector<DrawBatch>& batches, bool blended);
-    void BindBones(const DrawBatch& b);
+    // The batch's joint matrices (skinned), mesh and copies, and its instanced draw.
+    void Submit(const DrawBatch& b);
 
     TextureCache textures_;
     GpuMeshes meshes_;
