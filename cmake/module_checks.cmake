@@ -1,5 +1,6 @@
 # Module borders, checked when the build is configured (the declared uses) and when it runs
-# (every include line, by cmake/check_includes.cmake, before the target compiles).
+# (every include line, by cmake/check_includes.cmake, before the target compiles). The same step
+# finds file-local names that would collide in a unity build (cmake/check_unity_names.cmake).
 # tabby_check_modules() runs once, after every module, test, bench and the app are defined.
 
 # Libraries only the targets that name them may include: an include matching the first list's
@@ -148,10 +149,12 @@ function(_tabby_add_include_checks)
     configure_file(${checks}/${t}.cmake.new ${checks}/${t}.cmake COPYONLY)
     add_custom_command(
       OUTPUT ${checks}/${t}.ok
+      COMMAND ${CMAKE_COMMAND} -DCONFIG=${checks}/${t}.cmake -P ${PROJECT_SOURCE_DIR}/cmake/check_unity_names.cmake
       COMMAND ${CMAKE_COMMAND} -DCONFIG=${checks}/${t}.cmake -DSTAMP=${checks}/${t}.ok -P
               ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
       DEPENDS ${files} ${checks}/${t}.cmake ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
-      COMMENT "Checking the includes of ${t}"
+              ${PROJECT_SOURCE_DIR}/cmake/check_unity_names.cmake
+      COMMENT "Checking the includes and file-local names of ${t}"
       VERBATIM)
     add_custom_target(${t}_includes DEPENDS ${checks}/${t}.ok)
     add_dependencies(${t} ${t}_includes)

@@ -8,13 +8,13 @@
 
 namespace tabby {
 namespace {
-thread_local RoutineRecord* g_current = nullptr;
+thread_local RoutineRecord* g_currentRoutine = nullptr;
 thread_local const Clock* g_clock = nullptr;
 constexpr double kTimeEpsilon = 1e-7;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 }  // namespace
 
-RoutineRecord* RoutineScheduler::current() { return g_current; }
+RoutineRecord* RoutineScheduler::current() { return g_currentRoutine; }
 
 void Wait::await_suspend(Routine::Handle h) {
     RoutineRecord* rec = h.promise().record;
@@ -83,15 +83,15 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, GameObject* ownerObject,
 
 void RoutineScheduler::Resume(RoutineRecord* r) {
     if (!r->top || r->finished || r->running) return;
-    RoutineRecord* prevRec = g_current;
+    RoutineRecord* prevRec = g_currentRoutine;
     const Clock* prevClock = g_clock;
-    g_current = r;
+    g_currentRoutine = r;
     g_clock = &clock_;
     ClearWait(r);
     r->running = true;
     r->leaf.resume();
     r->running = false;
-    g_current = prevRec;
+    g_currentRoutine = prevRec;
     g_clock = prevClock;
     if (r->finished || r->stopRequested) {
         r->kind = WaitKind::None;  // the wait it may have begun was never counted

@@ -18,7 +18,7 @@ std::vector<World*>& LiveWorlds() {
     return worlds;
 }
 // The newest live world, kept beside the list: game code reads it on every Time call.
-World* g_current = nullptr;
+World* g_currentWorld = nullptr;
 constexpr int kTemplateScene = -2;
 constexpr int kMaxFixedStepsPerFrame = 20;
 
@@ -38,7 +38,7 @@ void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
 
 World::World() : routines_(clock_), delayed_(clock_), scenes_(std::make_unique<SceneManager>(*this)) {
     LiveWorlds().push_back(this);
-    g_current = this;
+    g_currentWorld = this;
     detail::SetCurrentClock(&clock_);
 }
 
@@ -49,11 +49,11 @@ World::~World() {
     systems_.clear();
     auto& live = LiveWorlds();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
-    g_current = live.empty() ? nullptr : live.back();
-    detail::SetCurrentClock(g_current ? &g_current->clock_ : nullptr);
+    g_currentWorld = live.empty() ? nullptr : live.back();
+    detail::SetCurrentClock(g_currentWorld ? &g_currentWorld->clock_ : nullptr);
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() { return g_currentWorld; }
 
 //--- Objects ----------------------------------------------------------------------------------
 

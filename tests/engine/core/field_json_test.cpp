@@ -14,10 +14,10 @@ namespace {
 enum class Mood : uint8_t { Calm = 0, Playful = 200 };
 enum class Tilt : int16_t { Left = -300, Level = 0 };
 
-struct Bowl {
+struct FeedBowl {
     int grams = 0;
     std::vector<std::string> treats;
-    TABBY_STRUCT(Bowl, FIELDS(grams, treats))
+    TABBY_STRUCT(FeedBowl, FIELDS(grams, treats))
 };
 
 class Gauge : public Behaviour {
@@ -40,7 +40,7 @@ public:
     Ref<GameObject> friendObject;
     std::vector<int> counts;
     std::vector<bool> switches;
-    std::vector<Bowl> bowls;
+    std::vector<FeedBowl> bowls;
     TABBY_COMPONENT(Gauge, FIELDS(tiny, byte, wide, big, huge, real, precise, mood, tilt, flag, label, at2, at4, turn,
                                   tint, friendObject, counts, switches, bowls))
 };
@@ -112,7 +112,7 @@ TEST(FieldJsonCopies, ListsOfStructsAndReferencesCopyElementByElement) {
     auto* a = w.CreateObject("a");
     auto* b = w.CreateObject("b");
     auto* g = w.CreateObject("gauge")->AddComponent<Gauge>();
-    g->bowls = {Bowl{3, {"fish", "milk"}}, Bowl{4, {}}};
+    g->bowls = {FeedBowl{3, {"fish", "milk"}}, FeedBowl{4, {}}};
     g->friendObject = Ref<GameObject>(a);
     Gauge copy;
     const CloneContext remap{[&](Object* o) -> Object* { return o == a ? b : o; }};

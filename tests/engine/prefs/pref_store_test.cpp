@@ -38,15 +38,9 @@ protected:
     std::unique_ptr<PrefStore> store;
 };
 
+// Left unnamed: CMake's test discovery then names each case by its maker type (named types it garbles).
 using Makers = ::testing::Types<MemoryMaker, SqliteMaker>;
-class MakerNames {
-public:
-    template <typename T>
-    static std::string GetName(int) {
-        return std::is_same_v<T, MemoryMaker> ? "Memory" : "Sqlite";
-    }
-};
-TYPED_TEST_SUITE(PrefStoreTest, Makers, MakerNames);
+TYPED_TEST_SUITE(PrefStoreTest, Makers);
 
 TYPED_TEST(PrefStoreTest, AbsentKeysReadAsTheCallersDefault) {
     PrefStore& s = *this->store;
