@@ -1,13 +1,17 @@
 // CPU cost of one frame of drawing without the GPU: the main camera's draw list, as the window
 // builds it every frame — culling every renderer against the view and the sun's shadow box,
 // posing the skinned models and copying their joint matrices, resolving surfaces and sorting
-// into instanced batches — for the heaviest scene (gameplay with the house loaded on top, the
-// first level of mode 1 shown) and for the main menu with its backdrop. Each iteration is a new frame for the models,
+// into instanced batches — for gameplay in the house (the first level of mode 1, the house loaded
+// on top), gameplay in the town (level 8 of mode 3: streets, buildings, the park, traffic and
+// townspeople) and the main menu with its backdrop. Each iteration is a new frame for the models,
 // so their poses are worked out again, as they are while the game runs.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "bench/scene_rig.h"
 #include "engine/core/enabled_registry.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/quality_settings.h"
@@ -20,7 +24,12 @@ struct ListRig {
     bench::SceneRig scene{TABBY_CONTENT_DIR};
     DrawList list;
     DrawList::Options options;
-    explicit ListRig(int sceneNumber) {
+    // `mode`/`level`: the gameplay level chosen, as the level page stores it.
+    ListRig(int sceneNumber, int mode = 1, int level = 1) {
+        const std::string m = std::to_string(mode);
+        Prefs::SetInt("mode", mode);
+        Prefs::SetInt("unlockLevel_mode" + m, level);
+        Prefs::SetInt("Selected_level_mode" + m, level);
         scene.Load(sceneNumber, sceneNumber == 0 ? 6 : 3);
         const QualityLevel& q = QualitySettings::Level(2);
         options.aspect = 16.0f / 9.0f;
@@ -64,6 +73,12 @@ void BM_DrawListGameplay(benchmark::State& state) {
     Measure(state, rig);
 }
 BENCHMARK(BM_DrawListGameplay)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawListTown(benchmark::State& state) {
+    static ListRig rig(1, 3, 8);
+    Measure(state, rig);
+}
+BENCHMARK(BM_DrawListTown)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawListMenu(benchmark::State& state) {
     static ListRig rig(0);
