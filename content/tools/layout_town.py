@@ -124,7 +124,6 @@ def neighbour_garden():
     g.append(block("Gate post east", (38, 0.7, -22), (0.3, 1.4, 0.3), "wood_dark"))
     g.append(block("Shed", (43, 1.2, -3), (3, 2.4, 2.2), "wood_light"))
     g.append(block("Pond rim", (30.5, 0.1, -9), (4.4, 0.2, 3.4), "path_stone"))
-    g.append(block("Pond", (30.5, 0.21, -9), (3.8, 0.02, 2.8), "pond_ripples"))
     for i, (x, z) in enumerate(((29, -16), (32, -16), (41, -16))):
         g.append(obj(f"Flower patch {i + 1}", (x, 0, z), components=[
             {"type": "MeshFilter", "fields": {"mesh": 1, "size": [1.6, 0.25, 1.0]}},
@@ -175,6 +174,76 @@ def furniture():
                        ((0, 1, 0), (0.5, 2, 0.5))))
     f.append(piece("Bench by the bakery", "bench", (-30.5, 0, -38.2), 0, ((0, 0.35, 0), (1.6, 0.7, 0.6))))
     return obj("Street furniture", children=f)
+
+
+# ---- Little things that move and react ------------------------------------------------------
+def mesh(kind, size, material):
+    kinds = {"box": 1, "sphere": 2, "capsule": 3, "cylinder": 4, "quad": 6}
+    return [{"type": "MeshFilter", "fields": {"mesh": kinds[kind], "size": r3(size)}},
+            {"type": "MeshRenderer", "fields": {"materials": [material]}}]
+
+
+def sparkle(name, pos, active=True, extra=None):
+    ps = {"type": "ParticleSystem", "fields": {"duration": 1, "looping": True, "emissionRate": 12, "startLifetime": 0.8,
+                                               "startSpeed": 1.2, "startSize": 0.12, "startColor": [1, 0.9, 0.4, 1],
+                                               "coneAngle": 60}}
+    return obj(name, pos, components=[ps] + (extra or []), active=active)
+
+
+def town_life():
+    life = []
+    # The cash machine beside the bakery: stepping up to it opens its screen (which pays out a
+    # burst of coins and glows), puts away the spinning arrow over it, and later its sparkles.
+    burst = obj("Coin burst", components=[
+        {"type": "ParticleSystem", "fields": {"duration": 0.6, "looping": False, "emissionRate": 0, "burstCount": 30,
+                                              "startLifetime": 1.2, "startSpeed": 3, "startSize": 0.12,
+                                              "startColor": [1, 0.85, 0.2, 1], "gravity": 6}},
+        {"type": "DisableParticle"}])
+    atm = obj("Cash machine", (-20, 0, -40.6), components=mesh("box", (0.9, 1.6, 0.6), "atm_blue") + [
+        box((0, 0.8, 0), (0.9, 1.6, 0.6))], children=[
+        obj("Screen", (0, 1.25, 0.31), active=False, components=mesh("box", (0.6, 0.4, 0.02), "paw_lit") + [
+            {"type": "ObjectSpawner1", "fields": {"objectToSpawn": "Town life/Cash machine/Templates/Coin burst"}}], children=[
+            obj("Glow", (0, 0, 0.02), components=mesh("box", (0.5, 0.5, 0.01), "balloon_yellow") + [{"type": "rotate_glow"}])]),
+        obj("Arrow", (0, 2.4, 0), components=mesh("box", (0.15, 0.5, 0.15), "balloon_red") + [{"type": "continous_rotation"}]),
+        sparkle("Stars", (0, 1.8, 0.4)),
+        obj("Templates", active=False, children=[burst]),
+        obj("Step up", (0, 0.5, 0.9), components=[box((0, 0, 0), (1.6, 1, 1.2), trigger=True), {"type": "Atmtrigger", "fields": {
+            "atmpanel": "Town life/Cash machine/Screen", "arrow": "Town life/Cash machine/Arrow",
+            "stars": "Town life/Cash machine/Stars"}}])])
+    life.append(atm)
+    # The grocery's security camera keeps turned to the cash machine.
+    life.append(obj("Security camera", (-17.5, 3.2, -38.9), components=mesh("box", (0.2, 0.2, 0.45), "black") + [
+        {"type": "lookAt", "fields": {"target": "Town life/Cash machine"}}]))
+    # The bakery's sign plays its sheet, and its lights come on when the cat comes to the door.
+    life.append(obj("Bakery sign", (-26, 3.37, -38.82), components=mesh("box", (3.8, 0.33, 0.02), "bakery_sign") + [
+        {"type": "AnimatedTextureUVs", "fields": {"_uvTieX": 4, "_uvTieY": 2, "_fps": 4}}]))
+    life.append(obj("Bakery lights", (-26, 2.2, -38.9), active=False, components=mesh("box", (5, 1.6, 0.03), "paw_lit")))
+    life.append(obj("Bakery closed sign", (-24.2, 1.4, -38.9), components=mesh("box", (0.6, 0.3, 0.03), "carpet_red")))
+    life.append(obj("Bakery door mat", (-24.8, 0.5, -38.2), components=[box((0, 0, 0), (1.6, 1, 1), trigger=True), {
+        "type": "objects_on_off", "fields": {"object_on": ["Town life/Bakery lights"], "object_off": ["Town life/Bakery closed sign"]}}]))
+    # The neighbour's pond ripples, his pinwheel turns in the wind.
+    life.append(obj("Pond water", (30.5, 0.23, -9), components=mesh("box", (3.6, 0.01, 2.6), "pond_ripples") + [
+        {"type": "water_offset", "fields": {"speed": 1.5, "isNotPool": True}}]))
+    life.append(obj("Pinwheel stick", (33.5, 0.6, -8), components=mesh("box", (0.05, 1.2, 0.05), "wood_light"), children=[
+        obj("Pinwheel", (0.05, 0.55, 0), (0, 90, 0), components=[{"type": "fan_rotation"}], children=[
+            obj("Blade 1", components=mesh("box", (0.02, 0.5, 0.1), "balloon_red")),
+            obj("Blade 2", rot=(90, 0, 0), components=mesh("box", (0.02, 0.5, 0.1), "balloon_yellow"))])]))
+    # The park: a roundabout turning, a toy boat going to and fro on the pond, a balloon that
+    # floats away, and a cyclist along Main Street.
+    life.append(obj("Roundabout", (23, 0.1, -45), (-90, 0, 0), components=[{"type": "octopus_swing_rotation"}], children=[
+        obj("Platform", rot=(90, 0, 0), components=mesh("cylinder", (2.2, 0.15, 2.2), "balloon_red") + [
+            box((0, 0, 0), (2.2, 0.3, 2.2))], children=[
+            obj("Bar", (0, 0.5, 0), components=mesh("box", (2, 0.06, 0.06), "metal_grey"))])]))
+    life.append(obj("Toy boat", (23.5, 0.05, -57), components=mesh("box", (0.4, 0.2, 0.7), "cushion_yellow") + [
+        {"type": "Move", "fields": {"speed": 10, "min": -58.3, "max": -56.8}}]))
+    life.append(obj("Balloon", (16, 1.5, -53), (-90, 0, 0), components=mesh("sphere", (0.5, 0.6, 0.5), "balloon_red") + [
+        {"type": "move_forward"}, {"type": "DestroyMe", "fields": {"duration": 40}}]))
+    life.append(obj("Cyclist", (-62, 0, -36.2), 90, components=[{"type": "cycle_move"}, {"type": "Disable_Obj", "fields": {"wait": 24}}],
+                    children=[obj("Rider", (0, 0.5, 0), components=[model("models/townsman.glb", "townsman")]),
+                              obj("Frame", (0, 0.55, 0), components=mesh("box", (0.08, 0.08, 1.1), "balloon_red")),
+                              obj("Front wheel", (0, 0.33, 0.5), (0, 0, 90), components=mesh("cylinder", (0.6, 0.05, 0.6), "black") + [{"type": "cycle_wheels"}]),
+                              obj("Back wheel", (0, 0.33, -0.5), (0, 0, 90), components=mesh("cylinder", (0.6, 0.05, 0.6), "black") + [{"type": "cycle_wheels"}])]))
+    return obj("Town life", children=life)
 
 
 # ---- Traffic ---------------------------------------------------------------------------------
@@ -264,7 +333,7 @@ def scene():
             {"type": "MeshFilter", "fields": {"mesh": 1, "size": [240, 0.1, 200]}},
             {"type": "MeshRenderer", "fields": {"materials": ["grass"]}},
             box((0, 0, 0), (240, 0.1, 200))]),
-        roads, walks, buildings(), neighbour_garden(), park(), furniture(), traffic(), townsfolk(),
+        roads, walks, buildings(), neighbour_garden(), park(), furniture(), town_life(), traffic(), townsfolk(),
         obj("Navigation", components=[{"type": "NavMeshSurface", "fields": {
             "agentRadius": 0.4, "agentHeight": 1.8, "cellSize": 0.3, "layerMask": NAV_MASK}}]),
     ]
