@@ -201,6 +201,40 @@ expect Counter.count 2
     EXPECT_TRUE(Ok(r.Line(8))) << r.Line(8);
 }
 
+TEST(Playthrough, WalkSteersToAPointAndSaysWhatStoppedIt) {
+    const std::string yard = std::string(TABBY_TEST_DIR) + "/fixtures/walk";
+    RunResult r = Play(R"(scene 0
+walk 2 2
+expect world "Player" x > 1.85
+expect world "Player" z > 1.85
+walk 0 5.1
+walk 0 9
+walk 20 -20 0.5
+expect local "Camera" y = 3
+expect local "Camera" y < 2
+expect enabled "Switch" Counter true
+expect enabled "Switch" Counter false
+expect enabled "Switch" Nothing true
+walk 1
+)",
+                       yard);
+    EXPECT_EQ(r.status, 1);
+    // The camera looks 30 degrees to the side: the stick is aimed as it shows the yard.
+    EXPECT_TRUE(Ok(r.Line(2)) && r.Line(2).find("there after") != std::string::npos) << r.Line(2);
+    EXPECT_TRUE(Ok(r.Line(3))) << r.Line(3);
+    EXPECT_TRUE(Ok(r.Line(4))) << r.Line(4);
+    // The wall stands just past the point: touching it counts; farther off it blocks.
+    EXPECT_TRUE(Ok(r.Line(5)) && r.Line(5).find("against it") != std::string::npos) << r.Line(5);
+    EXPECT_TRUE(Failed(r.Line(6)) && r.Line(6).find("blocked") != std::string::npos) << r.Line(6);
+    EXPECT_TRUE(Failed(r.Line(7)) && r.Line(7).find("after 0.5 s") != std::string::npos) << r.Line(7);
+    EXPECT_TRUE(Ok(r.Line(8))) << r.Line(8);
+    EXPECT_TRUE(Failed(r.Line(9)) && r.Line(9).find("local y is 3.000") != std::string::npos) << r.Line(9);
+    EXPECT_TRUE(Ok(r.Line(10))) << r.Line(10);
+    EXPECT_TRUE(Failed(r.Line(11))) << r.Line(11);
+    EXPECT_TRUE(Failed(r.Line(12)) && r.Line(12).find("no component type") != std::string::npos) << r.Line(12);
+    EXPECT_TRUE(Failed(r.Line(13)) && r.Line(13).find("usage: walk") != std::string::npos) << r.Line(13);
+}
+
 TEST(Playthrough, InactiveButtonPressFails) {
     RunResult r = Play(
         "scene 0\ncall Counter.ShowPanel false\nset Counter#1.panel \"Canvas/Play\"\n"
