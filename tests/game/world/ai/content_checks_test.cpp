@@ -14,7 +14,8 @@ const char* kIndex = R"({"scenes": {"0": "scene.json"}})";
 ContentReport Check(const std::string& objects) {
     ContentPack pack;
     ContentReport report;
-    EXPECT_TRUE(pack.OpenInMemory({{"scenes.json", kIndex}, {"scene.json", "{\"objects\": [" + objects + "]}"}}, report))
+    EXPECT_TRUE(
+        pack.OpenInMemory({{"scenes.json", kIndex}, {"scene.json", "{\"objects\": [" + objects + "]}"}}, report))
         << report.ToString();
     pack.Check(report);
     return report;
@@ -30,14 +31,15 @@ TEST(WorldContentChecks, BadActorsAreReportedWithTheirPlace) {
       {"name": "Stop", "components": [{"type": "change_animation", "fields": {"delay": -2}}]},
       {"name": "Kitty", "components": [{"type": "cat_animations", "fields": {"ran": 2.5}}]}
     )");
-    for (const char* said : {"Lost neighbour Patrol: required reference player is empty",
-                             "starts in the Retrieve state but has no waypoints", "LoseDistance is below StartChaseDistance",
-                             "ChaseSpeed and WalkSpeed must not be negative", "needs a NavMeshAgent",
-                             "Empty crowd npc_spawner: has standing spots but no girls templates",
-                             "has standing spots for boys but no boys templates",
-                             "walk_girls has 2 templates but spawn_position_girls 1 spots",
-                             "Ghost car TrafficScript: wheels is empty", "Stop change_animation: required reference dolly_cart",
-                             "delay must not be negative", "ran must be an idle variant"})
+    for (const char* said :
+         {"Lost neighbour Patrol: required reference player is empty",
+          "starts in the Retrieve state but has no waypoints", "LoseDistance is below StartChaseDistance",
+          "ChaseSpeed and WalkSpeed must not be negative", "needs a NavMeshAgent",
+          "Empty crowd npc_spawner: has standing spots but no girls templates",
+          "has standing spots for boys but no boys templates",
+          "walk_girls has 2 templates but spawn_position_girls 1 spots", "Ghost car TrafficScript: wheels is empty",
+          "Stop change_animation: required reference dolly_cart", "delay must not be negative",
+          "ran must be an idle variant"})
         EXPECT_TRUE(r.Contains(said)) << said << "\n" << r.ToString();
 }
 

@@ -11,13 +11,14 @@ namespace {
 TEST(CameraContentChecks, StatesThatCannotWorkAreReported) {
     ContentPack pack;
     ContentReport report;
-    ASSERT_TRUE(pack.OpenInMemory({{"scenes.json", R"({"scenes": {"0": "scene.json"}})"},
-                                   {"scene.json", R"({"objects": [{"name": "Rig", "components": [{"type": "CameraManagerAnim", "fields": {
+    ASSERT_TRUE(pack.OpenInMemory(
+        {{"scenes.json", R"({"scenes": {"0": "scene.json"}})"},
+         {"scene.json", R"({"objects": [{"name": "Rig", "components": [{"type": "CameraManagerAnim", "fields": {
         "moveSpeed": -1,
         "cameraStates": [{"id": "Inside", "cameraZ": 0, "minAngle": -5, "maxAngle": 60},
                          {"id": "Flipped", "cameraZ": -5, "minAngle": -30, "maxAngle": 10},
                          {"id": "Default distance", "useDefualtCameraZ": true, "cameraZ": 2, "minAngle": -5, "maxAngle": 60}]}}]}]})"}},
-                                  report));
+        report));
     pack.Check(report);
     EXPECT_TRUE(report.Contains("cameraStates[0] ('Inside').cameraZ is 0")) << report.ToString();
     EXPECT_TRUE(report.Contains("cameraStates[1] ('Flipped'): the tilt range")) << report.ToString();

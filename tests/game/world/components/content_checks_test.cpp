@@ -11,8 +11,8 @@ namespace {
 TEST(ComponentContentChecks, BadValuesAreReported) {
     ContentPack pack;
     ContentReport report;
-    ASSERT_TRUE(pack.OpenInMemory({{"scenes.json", R"({"scenes": {"0": "scene.json"}})"},
-                                   {"scene.json", R"({"objects": [
+    ASSERT_TRUE(
+        pack.OpenInMemory({{"scenes.json", R"({"scenes": {"0": "scene.json"}})"}, {"scene.json", R"({"objects": [
         {"name": "A"},
         {"name": "Ferry", "components": [{"type": "Move", "fields": {"speed": 0}}]},
         {"name": "Glider", "components": [{"type": "TarnFx", "fields": {"speed": -2}}]},
@@ -20,7 +20,7 @@ TEST(ComponentContentChecks, BadValuesAreReported) {
         {"name": "Sign", "components": [{"type": "AnimatedTextureUVs", "fields": {"_uvTieX": 0}}]},
         {"name": "Trail", "components": [{"type": "footprints_blinking"}]},
         {"name": "Pool", "components": [{"type": "water_offset"}]}]})"}},
-                                  report));
+                          report));
     pack.Check(report);
     for (const char* said :
          {"Ferry Move: speed must be above 0", "Glider TarnFx: speed must be above 0",
