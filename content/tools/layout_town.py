@@ -115,11 +115,12 @@ def buildings():
 # ---- The neighbour's garden -------------------------------------------------------------------
 def neighbour_garden():
     g = [house("Neighbour's house", "town_house_2", (36, 0, 4.5), 180, 6, 7, 2)]
-    g.append(block("Fence west", (25, 0.5, -7), (0.15, 1, 30), "fence_white"))
-    g.append(block("Fence east", (47, 0.5, -7), (0.15, 1, 30), "fence_white"))
-    g.append(block("Fence north", (36, 0.5, 8), (22, 1, 0.15), "fence_white"))
-    g.append(block("Fence south west", (29.5, 0.5, -22), (9, 1, 0.15), "fence_white"))
-    g.append(block("Fence south east", (42.5, 0.5, -22), (9, 1, 0.15), "fence_white"))
+    # A board fence round the garden, the gate in the middle of its street side.
+    g.append(block("Fence west", (25, 0.45, -7), (0.1, 0.9, 30), "wood_light"))
+    g.append(block("Fence east", (47, 0.45, -7), (0.1, 0.9, 30), "wood_light"))
+    g.append(block("Fence north", (36, 0.45, 8), (22, 0.9, 0.1), "wood_light"))
+    g.append(block("Fence south west", (29.5, 0.45, -22), (9, 0.9, 0.1), "wood_light"))
+    g.append(block("Fence south east", (42.5, 0.45, -22), (9, 0.9, 0.1), "wood_light"))
     g.append(block("Gate post west", (34, 0.7, -22), (0.3, 1.4, 0.3), "wood_dark"))
     g.append(block("Gate post east", (38, 0.7, -22), (0.3, 1.4, 0.3), "wood_dark"))
     g.append(block("Shed", (43, 1.2, -3), (3, 2.4, 2.2), "wood_light"))
