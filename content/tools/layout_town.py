@@ -7,7 +7,8 @@ it (centre z -31) and closes a loop of roads with the West Road (x -40), the Sou
 (z -71) and the East Road (x 40); the Park Road (x 0) splits the loop's inside into the shops
 and school (west) and the park (east). The neighbour's fenced garden lies east of the plot.
 Cars ride two looped lanes; townspeople stand on the spots of a crowd spawner and walk loops.
-Layers: 8 the cat, 9 townspeople, 10 traffic; the navigation mesh and the camera leave them out.
+Layers: 8 the cat, 9 townspeople, 10 traffic, 11 tree crowns; the navigation mesh leaves them
+out; the camera's pull-in rays leave out only the cat.
 
 The files are committed; run this again after changing the layout:
     python3 content/tools/layout_town.py
@@ -25,7 +26,10 @@ CARS = "models/cars.glb"
 
 # Layers of the town's moving things (the cat is on 8).
 PEOPLE, TRAFFIC = 9, 10
-NAV_MASK = -1 & ~((1 << 8) | (1 << PEOPLE) | (1 << TRAFFIC))
+# Tree crowns: solid for the camera's pull-in rays (so it never ends inside the leaves), far
+# above the cat and the townspeople, and left out of the navigation mesh.
+CROWNS = 11
+NAV_MASK = -1 & ~((1 << 8) | (1 << PEOPLE) | (1 << TRAFFIC) | (1 << CROWNS))
 
 
 def r3(v):
@@ -66,6 +70,16 @@ def piece(name, node, pos, rot=0, collider=None):
     if collider:
         comps.append(box(*collider))
     return obj(name, pos, rot, comps)
+
+
+# The leafy part of each tree model (trunk 2 m, crown 2.4 m across; the pine's tiers from 1.1 m).
+CROWN_BOX = {"tree_round": ((0, 3.1, 0), (2.4, 2.2, 2.4)), "tree_pine": ((0, 2.6, 0), (2.4, 2.8, 2.4))}
+
+
+def tree(name, node, pos):
+    t = piece(name, node, pos, 0, ((0, 1, 0), (0.5, 2, 0.5)))
+    t["children"] = [obj("Crown", components=[box(*CROWN_BOX[node])], layer=CROWNS)]
+    return t
 
 
 # ---- Streets ------------------------------------------------------------------------------
@@ -131,8 +145,9 @@ def neighbour_garden():
             {"type": "MeshRenderer", "fields": {"materials": ["flowers_pink"]}},
             box((0, 0.3, 0), (1.6, 0.6, 1.0), trigger=True),
             {"type": "DestroyPlantTrigger"}]))
-    for i, (x, z) in enumerate(((28, 4), (44.5, -14), (28, -19))):
-        g.append(piece(f"Garden tree {i + 1}", "tree_round", (x, 0, z), 0, ((0, 1, 0), (0.5, 2, 0.5))))
+    # The trees stand clear of the way down the east fence, where the cat runs for the gate.
+    for i, (x, z) in enumerate(((28, 4), (44.5, 4), (28, -19))):
+        g.append(tree(f"Garden tree {i + 1}", "tree_round", (x, 0, z)))
     return obj("Neighbour's garden", children=g)
 
 
@@ -171,8 +186,7 @@ def furniture():
     for x, z, rot in ((5.6, -25.6, 180), (-5.6, -36.4, 0)):
         f.append(piece(f"Traffic light {x}", "traffic_light", (x, 0, z), rot, ((0, 1.5, 0), (0.3, 3, 0.3))))
     for i, (x, z) in enumerate(((-36, -27), (-9, -40), (36, -35), (-28, -66), (33, -76))):
-        f.append(piece(f"Tree {i + 1}", "tree_round" if i % 2 == 0 else "tree_pine", (x, 0, z), 0,
-                       ((0, 1, 0), (0.5, 2, 0.5))))
+        f.append(tree(f"Tree {i + 1}", "tree_round" if i % 2 == 0 else "tree_pine", (x, 0, z)))
     f.append(piece("Bench by the bakery", "bench", (-30.5, 0, -38.2), 0, ((0, 0.35, 0), (1.6, 0.7, 0.6))))
     return obj("Street furniture", children=f)
 
@@ -302,7 +316,7 @@ def townsfolk():
         person("Shops man", "models/townsman.glb", "townsman", "walk", "Shops walk"),
     ])
     # 24 standing spots: shop fronts, the school gate, the park's paths and benches, sidewalks.
-    spots = [((-28, -38.6), 180), ((-27, -38.8), 200), ((-16, -38.6), 170), ((-12.5, -38.7), 190),
+    spots = [((-28, -38.1), 180), ((-27, -38.2), 200), ((-16, -38.1), 170), ((-12.5, -38.2), 190),
              ((-21, -53.2), 0), ((-19, -53.4), 20), ((-24, -53.3), -10), ((-16, -53.3), 10),
              ((16, -47), 90), ((20, -55), -90), ((22, -49), 180), ((14, -60), 0),
              ((23.5, -52.5), 200), ((25, -58), 300), ((11, -42), 150), ((27, -44), 230),
@@ -345,8 +359,8 @@ HEADER = """// Scene 3, the town around the family's house (made by content/tool
 // script and run it again rather than this file). Story and level content loads it on top of
 // the house (scene 2): Main Street with its zebra crossing in front of the house, the shops, the
 // school and the park inside a loop of roads with traffic, the neighbour's garden east of the
-// house, townspeople standing and walking. Layers: 9 townspeople, 10 traffic (left out of the
-// navigation mesh, like the cat's layer 8).
+// house, townspeople standing and walking. Layers: 9 townspeople, 10 traffic, 11 tree crowns
+// (left out of the navigation mesh, like the cat's layer 8; the camera's rays meet the crowns).
 """
 
 
