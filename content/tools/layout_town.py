@@ -26,10 +26,10 @@ CARS = "models/cars.glb"
 
 # Layers of the town's moving things (the cat is on 8).
 PEOPLE, TRAFFIC = 9, 10
-# Tree crowns: solid for the camera's pull-in rays (so it never ends inside the leaves), far
-# above the cat and the townspeople, and left out of the navigation mesh.
-CROWNS = 11
-NAV_MASK = -1 & ~((1 << 8) | (1 << PEOPLE) | (1 << TRAFFIC) | (1 << CROWNS))
+# Layer 11 holds what only the camera meets: tree crowns, so that it never ends inside the leaves.
+# They float above the cat and the townspeople and are left out of the navigation mesh.
+CAMERA_STOPS = 11
+NAV_MASK = -1 & ~((1 << 8) | (1 << PEOPLE) | (1 << TRAFFIC) | (1 << CAMERA_STOPS))
 
 
 def r3(v):
@@ -78,7 +78,7 @@ CROWN_BOX = {"tree_round": ((0, 3.1, 0), (2.4, 2.2, 2.4)), "tree_pine": ((0, 2.6
 
 def tree(name, node, pos):
     t = piece(name, node, pos, 0, ((0, 1, 0), (0.5, 2, 0.5)))
-    t["children"] = [obj("Crown", components=[box(*CROWN_BOX[node])], layer=CROWNS)]
+    t["children"] = [obj("Crown", components=[box(*CROWN_BOX[node])], layer=CAMERA_STOPS)]
     return t
 
 
@@ -146,7 +146,7 @@ def neighbour_garden():
             box((0, 0.3, 0), (1.6, 0.6, 1.0), trigger=True),
             {"type": "DestroyPlantTrigger"}]))
     # The trees stand clear of the way down the east fence, where the cat runs for the gate.
-    for i, (x, z) in enumerate(((28, 4), (44.5, 4), (28, -19))):
+    for i, (x, z) in enumerate(((28, 4), (26.5, -13), (28, -19))):
         g.append(tree(f"Garden tree {i + 1}", "tree_round", (x, 0, z)))
     return obj("Neighbour's garden", children=g)
 
@@ -316,7 +316,7 @@ def townsfolk():
         person("Shops man", "models/townsman.glb", "townsman", "walk", "Shops walk"),
     ])
     # 24 standing spots: shop fronts, the school gate, the park's paths and benches, sidewalks.
-    spots = [((-28, -38.1), 180), ((-27, -38.2), 200), ((-16, -38.1), 170), ((-12.5, -38.2), 190),
+    spots = [((-28, -38.6), 180), ((-27, -38.8), 200), ((-16, -38.6), 170), ((-12.5, -38.7), 190),
              ((-21, -53.2), 0), ((-19, -53.4), 20), ((-24, -53.3), -10), ((-16, -53.3), 10),
              ((16, -47), 90), ((20, -55), -90), ((22, -49), 180), ((14, -60), 0),
              ((23.5, -52.5), 200), ((25, -58), 300), ((11, -42), 150), ((27, -44), 230),
