@@ -38,7 +38,9 @@ def _blend(a, b, t):
 # name -> (proportions, hair texture, outfits)
 PEOPLE = {
     "father": (M.Person(height=1.8, shoulders=1.1, belly=1.1, hair="short", beard=True), "hair_brown",
-               [outfit("#f1c7a1", "#3d6fb6", "#3b3f4a", "#3a2a20"), outfit("#f1c7a1", "#2f8f5a", "#c8b48a", "#5a3a22")]),
+               [outfit("#f1c7a1", "#3d6fb6", "#3b3f4a", "#3a2a20"), outfit("#f1c7a1", "#2f8f5a", "#c8b48a", "#5a3a22"),
+                # the party shirt (the wardrobe's third shirt, and the dress-up level's change)
+                outfit("#f1c7a1", "#d6453d", "#2b2e33", "#1f1f22", belt="#1f1f22", accent="#fdd835")]),
     "mother": (M.Person(height=1.7, shoulders=0.9, hair="long", skirt=True), "hair_red",
                [outfit("#f3d1b3", "#d8536b", "#2f3340", "#7a2c3a", skirt="#d8536b"),
                 outfit("#f3d1b3", "#f2c14e", "#2f3340", "#3a3a3a", skirt="#3b7bbf")]),
