@@ -13,6 +13,7 @@
 //   expect ad banner|largebanner|interstitial|rewarded|rewardedinterstitial|appopen shown|hidden
 //   expect adrequest FORMAT ID|* [KEY=VALUE ...]   (the last request of FORMAT the service got)
 //   expect volume X | expect material skybox|MATERIAL|REF PROPERTY X
+//   expect texture MATERIAL|REF PROPERTY NAME   (the name of the texture the material holds there)
 //   expect apart REF REF          (the two elements' screen rectangles do not overlap)
 //   expect clear banner           (no banner on screen covers a drawn image or label)
 //   screen W H                    (the screen size the interface lays out for)

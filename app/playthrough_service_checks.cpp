@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace tabby::app {
 
@@ -94,11 +95,9 @@ std::optional<bool> Playthrough::ExpectService(const ScriptStep& s, std::string&
         return NearlyEqual(v, real);
     }
 
-    // expect material skybox|NAME|REF PROPERTY X
-    if (what == "material") {
-        if (n != 5 || !ParseNumber(Word(s, 4), real))
-            return found = "usage: expect material skybox|MATERIAL|REF PROPERTY X", false;
-        Material* m = nullptr;
+    // The material of word 2: skybox, a material asset's name, or the first material REF draws.
+    auto materialOf = [&](Material*& m) {
+        m = nullptr;
         if (!s.words[2].quoted && Word(s, 2) == "skybox") {
             m = RenderSettings::skybox();
             if (!m) return found = "the scene has no skybox", false;
@@ -110,10 +109,29 @@ std::optional<bool> Playthrough::ExpectService(const ScriptStep& s, std::string&
             auto* r = go->GetComponent<Renderer>();
             if (!r || !(m = r->sharedMaterial(0))) return found = "'" + go->name() + "' draws no material", false;
         }
+        return true;
+    };
+
+    // expect material skybox|NAME|REF PROPERTY X
+    if (what == "material") {
+        if (n != 5 || !ParseNumber(Word(s, 4), real))
+            return found = "usage: expect material skybox|MATERIAL|REF PROPERTY X", false;
+        Material* m = nullptr;
+        if (!materialOf(m)) return false;
         if (!m->HasProperty(Word(s, 3))) return found = m->name() + " has no property " + Word(s, 3), false;
         const float v = m->GetFloat(Word(s, 3));
         found = ShowJson(Json(v));
         return NearlyEqual(v, real);
+    }
+
+    // expect texture MATERIAL|REF PROPERTY NAME: the name of the texture a material holds there
+    if (what == "texture") {
+        if (n != 5) return found = "usage: expect texture MATERIAL|REF PROPERTY NAME", false;
+        Material* m = nullptr;
+        if (!materialOf(m)) return false;
+        const Texture* t = m->GetTexture(Word(s, 3));
+        found = t ? t->name() : std::string("no texture");
+        return t && t->name() == Word(s, 4);
     }
     return std::nullopt;
 }

@@ -116,6 +116,11 @@ def main():
     for name, shape in (("slogan_star.png", star_shape(8, 1.0, 0.62)), ("slogan_cloud.png", cloud_shape),
                         ("slogan_burst.png", star_shape(14, 1.0, 0.72))):
         write_png(name, 480, 120, smooth(480, shape, 120, samples=3))
+    # Collar colours of the wardrobe: leather with a stitched line along both edges.
+    for name, (r, g, b) in (("collar_red.png", (200, 40, 50)), ("collar_blue.png", (40, 90, 200)),
+                            ("collar_gold.png", (225, 175, 40))):
+        write_png(name, 16, 16, lambda x, y, r=r, g=g, b=b: (min(255, r + 60), min(255, g + 60), min(255, b + 60), 255)
+                  if y in (2, 13) and x % 3 != 2 else (r - (x * 5) % 11, g - (x * 3) % 7, b - (x * 7) % 9, 255))
 
 
 def smooth(w, inside, h=None, samples=4):
