@@ -440,7 +440,8 @@ def party_level():
                                                 "filler": {"path": root + "/Changing/Timer/Fill", "component": "Image"},
                                                 "text": {"path": root + "/Changing/Timer/Count", "component": "Text"}}},
             {"type": "EnableObjectAfterDelay", "fields": {"EnableObjects": [g], "EnableTime": [10.5],
-                                                          "DisableObjects": [], "DisableTime": []}}], "children": [
+                                                          "DisableObjects": [root + "/Changing/Timer"],
+                                                          "DisableTime": [10.5]}}], "children": [
             {"name": "Timer", "active": False, "components": [rect((0, -320), (620, 120), (0.5, 1)), image("#000000aa")],
              "children": [
                  caption("Caption", (-90, 0), (400, 80), "Mum is dressing up", 38, "#ffffff"),
@@ -457,9 +458,9 @@ def party_level():
         {"name": "Glasses Choice", "active": False, "components": [
             {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080], "sortingOrder": 2}}, {"type": "RectTransform"},
             choice, {"type": "UiClickSound"}], "children": [
-            {"name": "Panel", "components": [rect((0, 170), (1500, 300), (0.5, 0)), image("#000000aa")], "children": [
-                caption("Title", (0, 100), (1400, 70), "Pick your party glasses", 48, "#ffd23f")] + [
-                button(n, (-540 + 360 * i, -10), (320, 90), "#00897b", n,
+            {"name": "Panel", "components": [rect((0, 300), (1100, 300), (0.5, 0)), image("#000000aa")], "children": [
+                caption("Title", (0, 100), (1000, 70), "Pick your party glasses", 48, "#ffd23f")] + [
+                button(n, (-405 + 270 * i, -10), (250, 90), "#00897b", n,
                        [call(g, "Glasses_Selection.Click_band", i)], font=36)
                 for i, (_, n) in enumerate(PARTY_GLASSES)] + [
                 button("These", (0, -110), (300, 80), "#43a047", "These!",
