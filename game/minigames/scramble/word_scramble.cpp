@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "game/level/coins_handler.h"
-#include "game/level/gameplay_script_handler.h"
+#include "game/minigames/minigame_end.h"
 #include "game/minigames/scramble/assigning_words.h"
 #include "game/services/analytics/custom_analytics.h"
 
@@ -143,12 +143,6 @@ void WordScramble::Finish() {
     StartRoutine(delayedTimeScaler_CompleteFail());
 }
 
-Routine WordScramble::delayedTimeScaler_CompleteFail() {
-    co_await WaitSeconds(1);
-    if (complete) complete->SetActive(true);
-    co_await WaitSeconds(1);
-    Time::setTimeScale(0.001f);
-    if (Gameplay_Script_Handler* controller = Gameplay_Script_Handler::gsh.get()) controller->showAds();
-}
+Routine WordScramble::delayedTimeScaler_CompleteFail() { return ShowMinigameEnd(complete); }
 
 }  // namespace tabby::game

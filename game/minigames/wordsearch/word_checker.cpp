@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/clock.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_world.h"
 #include "game/level/coins_handler.h"
-#include "game/level/gameplay_script_handler.h"
+#include "game/minigames/minigame_end.h"
 #include "game/minigames/wordsearch/assigning_game_data.h"
 #include "game/minigames/wordsearch/count_down_timer.h"
 #include "game/minigames/wordsearch/game_events.h"
@@ -140,12 +139,6 @@ void WordChecker::CheckBoardCompleted() {
     StartRoutine(delayedTimeScaler_CompleteFail());
 }
 
-Routine WordChecker::delayedTimeScaler_CompleteFail() {
-    co_await WaitSeconds(1);
-    if (completedDialogue) completedDialogue->SetActive(true);
-    co_await WaitSeconds(1);
-    Time::setTimeScale(0.001f);
-    if (Gameplay_Script_Handler::gsh) Gameplay_Script_Handler::gsh->showAds();
-}
+Routine WordChecker::delayedTimeScaler_CompleteFail() { return ShowMinigameEnd(completedDialogue); }
 
 }  // namespace tabby::game
