@@ -159,10 +159,12 @@ TEST_F(SqlitePrefStoreTest, TheLogIsCheckpointedSoItStaysBounded) {
     for (int i = 1; i <= writes; ++i) {
         s->SetInt("ispressing", i);
         largest = std::max(largest, FileSize(path() + "-wal"));
+        // A game writes between frames; a millisecond's gap now and then stands for that, so
+        // the background thread gets its turn also on a machine whose cores are all busy.
+        if (i % 250 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    // The background thread cuts the log back once it holds 500 frames of one page each; this
-    // loop never pauses, so it runs ahead while the thread waits for its turn (how far depends
-    // on the machine's load), but far from the 40 MB of an unchecked log.
+    // The background thread cuts the log back once it holds 500 frames of one page each; the
+    // writes run ahead while it waits for its turn, but stay far from an unchecked log.
     EXPECT_LT(largest, std::uintmax_t(writes) * 4096 / 2);
     // And once the writes pause, the log is cut back.
     s->SetInt("ispressing", writes + 1);
