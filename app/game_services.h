@@ -29,8 +29,13 @@ public:
         AdService* ads = nullptr;
         AnalyticsService* analytics = nullptr;
     };
+    // Installs them, then applies the player's stored settings (controls, display, language),
+    // as every start of the game does.
     explicit GameServices(const Set& services)
-        : prefs_(services.prefs), device_(services.device), ads_(services.ads), analytics_(services.analytics) {}
+        : prefs_(services.prefs), device_(services.device), ads_(services.ads), analytics_(services.analytics) {
+        ApplyStoredSettings();
+    }
+    static void ApplyStoredSettings();
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 

@@ -39,8 +39,18 @@ bool FontAtlas::Load(const std::string& path, float bakePixels) {
     return true;
 }
 
-bool FontAtlas::Add(unsigned cp) {
-    face_.Rasterize(cp, scale_, bitmap_);
+bool FontAtlas::LoadFallback(const std::string& path) {
+    std::string error;
+    if (!fallback_.Load(path, error)) {
+        LogWarning(error + "; characters the interface font lacks are drawn as boxes");
+        return false;
+    }
+    fallbackScale_ = fallback_.ScaleForPixelHeight(bake_);
+    return true;
+}
+
+bool FontAtlas::Add(unsigned cp, const FontFace& face, float scale) {
+    face.Rasterize(cp, scale, bitmap_);
     const int w = bitmap_.width, h = bitmap_.height;
     if (penX_ + w + 1 > atlasW_) {  // next row of the shelf
         penX_ = 1;
@@ -69,6 +79,10 @@ bool FontAtlas::Add(unsigned cp) {
 const FontAtlas::Glyph* FontAtlas::Find(unsigned cp) {
     if (glyphs_.empty()) return nullptr;
     if (auto it = glyphs_.find(cp); it != glyphs_.end()) return &it->second;
+    if (!face_.HasGlyph(cp) && fallback_.loaded() && fallback_.HasGlyph(cp)) {
+        if (!Add(cp, fallback_, fallbackScale_)) return glyphs_.count('?') ? &glyphs_['?'] : nullptr;
+        return &glyphs_[cp];
+    }
     if (!face_.HasGlyph(cp)) {
         if (reported_.insert(cp).second)
             LogWarning("the font has no glyph for " + CodePointLabel(cp) +

@@ -6,6 +6,7 @@
 
 #include "engine/backend/font_face.h"
 #include "engine/content/content_checks.h"
+#include "engine/core/localization.h"
 #include "engine/core/utf8.h"
 
 namespace tabby {
@@ -15,10 +16,11 @@ namespace {
 // The first problem of one text, or empty.
 std::string TextProblem(const std::string& text, const FontFace& face) {
     if (!IsValidUtf8(text)) return "is not UTF-8";
+    const FontFace* fallback = FontFace::Fallback();
     for (unsigned cp : DecodeUtf8(text)) {
         if (cp == '\n' || cp == '\t') continue;
-        if (!face.HasGlyph(cp))
-            return "has '" + EncodeUtf8(cp) + "' (" + CodePointLabel(cp) + "), which the interface font cannot draw";
+        if (!face.HasGlyph(cp) && !(fallback && fallback->HasGlyph(cp)))
+            return "has '" + EncodeUtf8(cp) + "' (" + CodePointLabel(cp) + "), which the interface fonts cannot draw";
     }
     return {};
 }
@@ -50,6 +52,19 @@ const ContentCheckRegistration fontCoverage(
         });
     },
     ContentCheckKind::Files);
+
+// Every text of every string table, in every language, once per pack check.
+const PackCheckRegistration stringTableCoverage(
+    "Text", [](const Component&) { return Json(); },
+    [](const std::vector<PackNote>&, ContentReport& report) {
+        const FontFace* face = FontFace::Default();
+        if (!face) return;
+        for (const StringTable& t : Localization::tables())
+            for (const auto& [id, text] : t.texts) {
+                const std::string problem = TextProblem(text, *face);
+                if (!problem.empty()) report.Add("strings (" + t.code + ")", id, problem);
+            }
+    });
 
 }  // namespace
 

@@ -86,4 +86,14 @@ const FontFace* FontFace::Default() {
     return face.loaded() ? &face : nullptr;
 }
 
+const FontFace* FontFace::Fallback() {
+    static std::once_flag once;
+    static FontFace face;
+    std::call_once(once, [] {
+        std::string error;
+        if (!face.Load(kFallbackFontPath, error)) LogWarning(error);
+    });
+    return face.loaded() ? &face : nullptr;
+}
+
 }  // namespace tabby

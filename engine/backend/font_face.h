@@ -10,6 +10,8 @@ namespace tabby {
 
 // The font interface text is drawn with (Debian's fonts-dejavu-core).
 inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The font behind it for what DejaVu lacks, Japanese above all (Debian's fonts-droid-fallback).
+inline constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 // One glyph's coverage (one byte a pixel, rows top down) with its place relative to the pen
 // on the baseline (y down) and how far the pen moves, at the scale it was made for.
@@ -41,6 +43,8 @@ public:
 
     // The default font, read once per process (null with the reason logged when unreadable).
     static const FontFace* Default();
+    // The fallback font, read once per process (null when unreadable).
+    static const FontFace* Fallback();
 
 private:
     struct Impl;

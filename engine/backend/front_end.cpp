@@ -17,6 +17,7 @@
 #include "engine/backend/internal/render_target.h"
 #include "engine/backend/internal/scene_renderer.h"
 #include "engine/backend/internal/sdl_audio.h"
+#include "engine/backend/internal/sdl_controller.h"
 #include "engine/backend/internal/texture_cache.h"
 #include "engine/backend/internal/ui_renderer.h"
 #include "engine/core/log.h"
@@ -24,6 +25,7 @@
 #include "engine/device/device.h"
 #include "engine/input/cursor.h"
 #include "engine/input/input_system.h"
+#include "engine/render/display_settings.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
 #include "engine/services/simulated_ad_service.h"
@@ -91,6 +93,38 @@ struct FrontEnd::Impl {
     bool lookDrag = false;
     bool cursorLocked = false;
     bool cursorVisible = true;
+    SdlControllerInput pads;
+    // The window lost the focus or was minimised: the game and its sound wait, as a phone
+    // suspends an app in the background.
+    bool background = false;
+    bool wantedFullScreen = false;  // the player's choice when last applied
+
+    // Follows changes of the player's full-screen choice (the settings, F11).
+    void ApplyFullScreen() {
+        const bool want = DisplaySettings::fullScreenWindow();
+        if (want == wantedFullScreen) return;
+        if (SDL_SetWindowFullscreen(window, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            LogWarning(std::string("cannot change full-screen mode: ") + SDL_GetError());
+        wantedFullScreen = want;
+    }
+
+    void WindowEvent(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                Resize(w.data1, w.data2);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                background = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED:
+                background = false;
+                break;
+            default:
+                break;
+        }
+    }
 
     // Locks and hides the desktop pointer as the game asks (engine/input/cursor.h).
     void ApplyCursor() {
@@ -128,6 +162,7 @@ struct FrontEnd::Impl {
         textures.reset();
         if (gl) SDL_GL_DeleteContext(gl);
         if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
@@ -148,19 +183,6 @@ struct FrontEnd::Impl {
         return {float(x) * sx, float(height - y) * sy};
     }
 
-    void UpdateStick(InputSystem* in) {
-        const Uint8* k = SDL_GetKeyboardState(nullptr);
-        Vec2 v{0, 0};
-        if (k[SDL_SCANCODE_W] || k[SDL_SCANCODE_UP]) v.y += 1;
-        if (k[SDL_SCANCODE_S] || k[SDL_SCANCODE_DOWN]) v.y -= 1;
-        if (k[SDL_SCANCODE_D] || k[SDL_SCANCODE_RIGHT]) v.x += 1;
-        if (k[SDL_SCANCODE_A] || k[SDL_SCANCODE_LEFT]) v.x -= 1;
-        if (v.x != 0 || v.y != 0)
-            in->SetStick(glm::length(v) > 1 ? glm::normalize(v) : v);
-        else if (in->stickHeld())
-            in->ReleaseStick();
-    }
-
     // Returns false when the window was closed.
     bool PumpEvents(World& world, SimulatedAdService* ads, bool adOnShow) {
         InputSystem* in = world.GetSystem<InputSystem>();
@@ -170,10 +192,17 @@ struct FrontEnd::Impl {
                 case SDL_QUIT:
                     return false;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(e.window.data1, e.window.data2);
+                    WindowEvent(e.window);
                     break;
                 case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+                        DisplaySettings::SetFullScreenWindow(!DisplaySettings::fullScreenWindow());
                     if (!e.key.repeat && !adOnShow) in->InjectKeyDown(MapKey(e.key.keysym.sym));
+                    break;
+                case SDL_MOUSEWHEEL:
+                    if (!adOnShow)
+                        in->InjectAxis("Mouse ScrollWheel",
+                                       float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
                     break;
                 case SDL_KEYUP:
                     if (!adOnShow) in->InjectKeyUp(MapKey(e.key.keysym.sym));
@@ -182,8 +211,8 @@ struct FrontEnd::Impl {
                     if (adOnShow) break;
                     in->InjectPointerMove(ToScreen(e.motion.x, e.motion.y));
                     if (lookDrag || Cursor::lockState == CursorLockMode::Locked) {
-                        in->InjectAxis("Mouse X", float(e.motion.xrel));
-                        in->InjectAxis("Mouse Y", float(-e.motion.yrel));
+                        in->InjectAxis("Look X", float(e.motion.xrel) * in->lookSensitivity);
+                        in->InjectAxis("Look Y", float(-e.motion.yrel) * in->lookSensitivity);
                     }
                     break;
                 case SDL_MOUSEBUTTONDOWN: {
@@ -223,10 +252,11 @@ struct FrontEnd::Impl {
                     break;
                 }
                 default:
+                    if (adOnShow && e.type != SDL_CONTROLLERDEVICEADDED && e.type != SDL_CONTROLLERDEVICEREMOVED) break;
+                    pads.Handle(e, *in);
                     break;
             }
         }
-        if (!adOnShow) UpdateStick(in);
         return true;
     }
 };
@@ -247,7 +277,13 @@ bool FrontEnd::Open(const FrontEndOptions& o, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Controllers are optional: without them the game still plays (SDL reports the plugged-in
+    // ones as device-added events).
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        LogWarning(std::string("no game controller support: ") + SDL_GetError());
+    impl_->wantedFullScreen = DisplaySettings::fullScreenWindow();
+    const bool fullScreen = o.fullscreen || impl_->wantedFullScreen;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     impl_->window =
         SDL_CreateWindow("Tabby Town", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!impl_->window) {
@@ -345,6 +381,7 @@ void FrontEnd::DrainWindowEvents() {
     while (SDL_PollEvent(&e))
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             impl_->Resize(e.window.data1, e.window.data2);
+    impl_->ApplyFullScreen();
 }
 
 int FrontEnd::Run(World& world, SimulatedAdService* ads, const std::function<void(double)>& perFrame) {
@@ -359,6 +396,19 @@ int FrontEnd::Run(World& world, SimulatedAdService* ads, const std::function<voi
     double adClock = 0;
     if (ads) ads->UseVirtualClock(true, adClock);
     while (true) {
+        if (m.background) {
+            // In the background nothing runs: no frames, no sound, no ad clock. The time spent
+            // away is not handed to the game when it comes back.
+            m.audio->SetPaused(true);
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, 100)) {
+                if (e.type == SDL_QUIT) break;
+                if (e.type == SDL_WINDOWEVENT) m.WindowEvent(e.window);
+                if (!m.background) m.audio->SetPaused(false);
+            }
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = m.opt.fixedFrameSeconds > 0 ? m.opt.fixedFrameSeconds : double(now - last) / double(freq);
         last = now;
@@ -373,6 +423,7 @@ int FrontEnd::Run(World& world, SimulatedAdService* ads, const std::function<voi
         // A full-screen ad holds the game's frames, as the phone suspends the game under it.
         if (!adOnShow) world.Step(dt);
         m.ApplyCursor();
+        m.ApplyFullScreen();
         m.audio->Update(world);
         if (Device::quitRequested()) break;
         Draw(world, ads);

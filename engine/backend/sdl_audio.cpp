@@ -43,6 +43,10 @@ bool SdlAudio::Open() {
     return true;
 }
 
+void SdlAudio::SetPaused(bool paused) {
+    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 std::shared_ptr<const SdlAudio::Pcm> SdlAudio::PcmFor(const AudioClip* clip) {
     auto it = cache_.find(clip);
     if (it != cache_.end()) return it->second;

@@ -8,6 +8,7 @@
 #include "engine/core/enabled_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/render/display_settings.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -98,7 +99,9 @@ void UiRenderer::DrawObject(GameObject* go, const UIFrame& frame) {
             int a = int(txt->alignment);
             float scale = frame.scale.y;
             Color c = WithAlpha(txt->color, txt->effectiveAlpha());
-            DrawText(txt, txt->text, float(txt->fontSize) * scale, r, a % 3, a / 3, c);
+            // The player's text size scales every label.
+            DrawText(txt, txt->text, float(txt->fontSize) * scale * DisplaySettings::textScale(), r, a % 3, a / 3,
+                     c);
         }
     }
     for (auto* ch : go->transform()->children()) DrawObject(ch->gameObject(), ChildFrame(ch->gameObject(), frame));

@@ -184,7 +184,8 @@ bool ContentPack::ReadIndex(ContentReport& report) {
         return false;
     }
     for (auto it = doc->begin(); it != doc->end(); ++it)
-        if (it.key() != "scenes" && it.key() != "assets") report.Add(file, "", "unknown key \"" + it.key() + "\"");
+        if (it.key() != "scenes" && it.key() != "assets" && it.key() != "strings")
+            report.Add(file, "", "unknown key \"" + it.key() + "\"");
     for (auto it = (*doc)["scenes"].begin(); it != (*doc)["scenes"].end(); ++it) {
         const std::string& key = it.key();
         std::string place = "scenes." + key;
@@ -232,6 +233,20 @@ bool ContentPack::ReadIndex(ContentReport& report) {
                     assetFiles_.push_back(norm);
             }
     }
+    stringFiles_.clear();
+    if (doc->contains("strings")) {
+        const Json& a = (*doc)["strings"];
+        if (!a.is_array())
+            report.Add(file, "strings", "expected a list of string table files, one per language");
+        else
+            for (size_t i = 0; i < a.size(); ++i) {
+                std::string norm;
+                if (!a[i].is_string() || !NormalizePackPath(a[i].get<std::string>(), norm))
+                    report.Add(file, "strings[" + std::to_string(i) + "]", "expected a file name inside the pack");
+                else
+                    stringFiles_.push_back(norm);
+            }
+    }
     return report.size() == before;
 }
 
@@ -245,6 +260,9 @@ bool ContentPack::LoadAssets(ContentReport& report) {
     if (assetsLoaded_ == 0) {
         AssetLoader loader(*this);
         assetsLoaded_ = loader.Load(report, fileUses_, &loadedAssets_) ? 1 : -1;
+        std::vector<StringTable> tables;
+        if (!LoadStringTables(tables, report)) assetsLoaded_ = -1;
+        if (assetsLoaded_ == 1) Localization::SetTables(std::move(tables));
     }
     return assetsLoaded_ == 1;
 }

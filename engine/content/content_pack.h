@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/content/content_report.h"
+#include "engine/core/localization.h"
 #include "engine/core/reflect.h"
 
 namespace tabby {
@@ -65,8 +66,15 @@ public:
                          const std::string& place = "");
 
     // Creates every described asset in the asset store, once (later calls return the first
-    // result). All or nothing: with any error, none is added.
+    // result). All or nothing: with any error, none is added. The string tables of the index's
+    // "strings" list (one file per language, the first the fallback) become the game's
+    // Localization tables.
     bool LoadAssets(ContentReport& report);
+    // Reads the string tables and reports what is wrong with them: a file that is not
+    // {"code": ..., "name": ..., "texts": {id: text}}, a text that is not UTF-8, an id that some
+    // language has and another lacks.
+    bool LoadStringTables(std::vector<StringTable>& out, ContentReport& report);
+    const std::vector<std::string>& stringFiles() const { return stringFiles_; }
 
     // Makes scene `number` in `world` (call inside an open batch; SceneManager's builders do).
     // Nothing is kept of a scene with errors: the caller discards the batch.
@@ -132,6 +140,7 @@ private:
     std::map<std::string, Doc> docs_;
     std::vector<SceneIndexEntry> scenes_;
     std::vector<std::string> assetFiles_;
+    std::vector<std::string> stringFiles_;
     int assetsLoaded_ = 0;  // 0 not yet, 1 loaded, -1 failed
     std::vector<FileUse> fileUses_;
     std::vector<LoadedAsset> loadedAssets_;

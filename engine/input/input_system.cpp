@@ -5,6 +5,8 @@
 
 #include "engine/core/enabled_registry.h"
 #include "engine/core/log.h"
+#include "engine/input/input_settings.h"
+#include "engine/input/internal/pad_focus.h"
 #include "engine/input/internal/pointer_targets.h"
 #include "engine/input/on_screen_stick.h"
 #include "engine/render/camera.h"
@@ -98,6 +100,26 @@ void InputSystem::SetStick(Vec2 v) {
 void InputSystem::ReleaseStick() {
     stick_ = {0, 0};
     stickHeld_ = false;
+    stickFromKeys_ = false;
+}
+
+void InputSystem::InjectPadAxis(PadAxis axis, float v) {
+    Event e{EventKind::PadAxis};
+    e.pad = int(axis);
+    e.value = v;
+    queue_.push_back(e);
+}
+
+void InputSystem::InjectPadButton(PadButton b, bool down) {
+    Event e{EventKind::PadButton};
+    e.pad = int(b);
+    e.value = down ? 1.0f : 0.0f;
+    queue_.push_back(e);
+}
+
+void InputSystem::PadDisconnected() {
+    for (int i = 0; i < kPadAxisCount; ++i) InjectPadAxis(PadAxis(i), 0);
+    for (PadButton b : {PadButton::B, PadButton::Start}) InjectPadButton(b, false);
 }
 
 //--- Frame ------------------------------------------------------------------------------------
@@ -130,20 +152,89 @@ void InputSystem::OnInput() {
     later_.clear();
     float dt = float(World::Current() ? World::Current()->clock().unscaledDeltaTime : 0);
     for (auto& t : touches_) t.deltaTime = dt;
+    driveStickFromKeysAndPad();
     updateSticks();
+}
+
+Vec2 InputSystem::moveKeys() const {
+    Vec2 v{0, 0};
+    if (GetKey(InputSettings::Key(InputAction::MoveRight)) || GetKey(KeyCode::RightArrow)) v.x += 1;
+    if (GetKey(InputSettings::Key(InputAction::MoveLeft)) || GetKey(KeyCode::LeftArrow)) v.x -= 1;
+    if (GetKey(InputSettings::Key(InputAction::MoveForward)) || GetKey(KeyCode::UpArrow)) v.y += 1;
+    if (GetKey(InputSettings::Key(InputAction::MoveBack)) || GetKey(KeyCode::DownArrow)) v.y -= 1;
+    return v;
+}
+
+// The movement keys and the controller's left stick hold the movement stick as a finger on the
+// on-screen stick does (so "held" flags and walking animations follow them too); a stick that a
+// finger or a script holds is left alone.
+void InputSystem::driveStickFromKeysAndPad() {
+    constexpr float kDeadZone = 0.2f;
+    Vec2 v = moveKeys();
+    Vec2 left{pad_[size_t(PadAxis::LeftX)], pad_[size_t(PadAxis::LeftY)]};
+    const float tilt = glm::length(left);
+    if (tilt > kDeadZone) v += left * (std::min(tilt, 1.0f) - kDeadZone) / (1 - kDeadZone) / tilt;
+    if (glm::length(v) > 1) v = glm::normalize(v);
+    if (glm::length(v) > 0) {
+        if (stickHeld_ && !stickFromKeys_) return;
+        stick_ = v;
+        stickHeld_ = true;
+        stickFromKeys_ = true;
+    } else if (stickFromKeys_) {
+        ReleaseStick();
+    }
+}
+
+void InputSystem::keyEvent(KeyCode k, bool down) {
+    if (!valid(k)) return;
+    if (down) {
+        if (!held_[size_t(k)]) down_[size_t(k)] = true;
+        held_[size_t(k)] = true;
+    } else if (held_[size_t(k)]) {
+        held_[size_t(k)] = false;
+        up_[size_t(k)] = true;
+    }
+}
+
+void InputSystem::applyPadButton(PadButton b, bool down) {
+    switch (b) {
+        case PadButton::A:
+            if (down)
+                if (GameObject* go = PadSubmitTarget(*this, padFocus_.get())) ClickNow(PadButtonCentre(go));
+            return;
+        case PadButton::B:
+            keyEvent(KeyCode::Escape, down);  // the Back key
+            return;
+        case PadButton::Start:
+            keyEvent(InputSettings::Key(InputAction::Pause), down);
+            return;
+        default:
+            if (down) {
+                const Vec2 dir = b == PadButton::DpadUp     ? Vec2(0, 1)
+                                 : b == PadButton::DpadDown ? Vec2(0, -1)
+                                 : b == PadButton::DpadLeft ? Vec2(-1, 0)
+                                                            : Vec2(1, 0);
+                padFocus_ = Ref<GameObject>(PadMoveFocus(*this, padFocus_.get(), dir));
+            }
+            return;
+    }
 }
 
 void InputSystem::applyEvent(const Event& e) {
     switch (e.kind) {
         case EventKind::KeyDown:
-            if (!valid(e.key)) return;
-            if (!held_[size_t(e.key)]) down_[size_t(e.key)] = true;
-            held_[size_t(e.key)] = true;
+        case EventKind::KeyUp: {
+            const bool down = e.kind == EventKind::KeyDown;
+            keyEvent(e.key, down);
+            // The key bound to Pause is a second Back key (Escape always is one).
+            if (e.key == InputSettings::Key(InputAction::Pause)) keyEvent(KeyCode::Escape, down);
             return;
-        case EventKind::KeyUp:
-            if (!valid(e.key) || !held_[size_t(e.key)]) return;
-            held_[size_t(e.key)] = false;
-            up_[size_t(e.key)] = true;
+        }
+        case EventKind::PadAxis:
+            if (e.pad >= 0 && e.pad < kPadAxisCount) pad_[size_t(e.pad)] = Clamp(e.value, -1, 1);
+            return;
+        case EventKind::PadButton:
+            if (e.pad >= 0 && e.pad < int(PadButton::Count)) applyPadButton(PadButton(e.pad), e.value > 0);
             return;
         case EventKind::Axis:
             for (auto& [n, v] : frameAxes_)
@@ -230,22 +321,27 @@ float InputSystem::GetAxis(const std::string& name) const {
     float injected = 0;
     for (auto& [n, v] : frameAxes_)
         if (n == name) injected = v;
-    auto keyAxis = [&](KeyCode neg1, KeyCode neg2, KeyCode pos1, KeyCode pos2) {
-        float v = 0;
-        if (GetKey(pos1) || GetKey(pos2)) v += 1;
-        if (GetKey(neg1) || GetKey(neg2)) v -= 1;
-        return v;
-    };
     if (name == "Horizontal") {
-        float v = stickHeld_ ? stick_.x : keyAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow);
+        float v = stickHeld_ ? stick_.x : moveKeys().x;
         return Clamp(v + injected, -1, 1);
     }
     if (name == "Vertical") {
-        float v = stickHeld_ ? stick_.y : keyAxis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow);
+        float v = stickHeld_ ? stick_.y : moveKeys().y;
         return Clamp(v + injected, -1, 1);
     }
     if (name == "Mouse X") return injected + mouseDelta_.x * lookSensitivity;
     if (name == "Mouse Y") return injected + mouseDelta_.y * lookSensitivity;
+    // Deliberate looking (a right-button drag, which the window injects, and the right stick),
+    // scaled by the player's sensitivity; "Look Y" is inverted when the player asks.
+    if (name == "Look X" || name == "Look Y") {
+        const bool vertical = name == "Look Y";
+        const World* w = World::Current();
+        const float dt = w ? float(w->clock().unscaledDeltaTime) : 0;
+        const float stick = pad_[size_t(vertical ? PadAxis::RightY : PadAxis::RightX)];
+        float v = (injected + (std::abs(stick) > 0.15f ? stick * kPadLookPerSecond * dt : 0)) *
+                  InputSettings::lookSensitivity();
+        return vertical && InputSettings::invertLook() ? -v : v;
+    }
     return injected;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/core/pointer_event_data.h"
 #include "engine/core/world.h"
 #include "engine/input/key_code.h"
+#include "engine/input/pad.h"
 #include "engine/input/touch.h"
 
 namespace tabby {
@@ -58,6 +59,14 @@ public:
     // Holds the on-screen stick at `v` (each component -1..1) until ReleaseStick.
     void SetStick(Vec2 v);
     void ReleaseStick();
+    // A game controller (SDL's game controller interface feeds these): sticks hold their value
+    // until the next change, -1..1 with y up. The left stick moves (as the movement keys do), the
+    // right stick looks, A presses the focused button (or the default one), B is the Back key,
+    // Start pauses (the Pause action's key), the D-pad moves the focus between buttons.
+    void InjectPadAxis(PadAxis axis, float v);
+    void InjectPadButton(PadButton b, bool down);
+    // The controller went away: its sticks and buttons let go.
+    void PadDisconnected();
 
     //--- State of the current frame (what Input reads).
     bool GetKeyDown(KeyCode k) const { return valid(k) && down_[size_t(k)]; }
@@ -72,6 +81,10 @@ public:
     Vec2 stick() const { return stick_; }
     // Look movement per pixel of mouse movement.
     float lookSensitivity = 0.1f;
+    // Look movement per second of a fully tilted right stick.
+    static constexpr float kPadLookPerSecond = 30;
+    // The button the D-pad last focused (A presses it), or null.
+    GameObject* padFocus() const { return padFocus_.get(); }
 
     //--- Pointer routing.
     // The physics module installs a picker: the object whose collider a ray through the main
@@ -95,7 +108,7 @@ public:
     void RemoveStick(OnScreenStick* s);
 
 private:
-    enum class EventKind { KeyDown, KeyUp, PointerMove, PointerDown, PointerUp, Touch, Axis };
+    enum class EventKind { KeyDown, KeyUp, PointerMove, PointerDown, PointerUp, Touch, Axis, PadAxis, PadButton };
     struct Event {
         explicit Event(EventKind k, KeyCode kc = KeyCode::None) : kind(k), key(kc) {}
         EventKind kind;
@@ -106,6 +119,7 @@ private:
         TouchPhase phase = TouchPhase::Began;
         std::string axis;
         float value = 0;
+        int pad = 0;  // PadAxis or PadButton
     };
     struct Pointer {
         int id = -1;
@@ -116,6 +130,10 @@ private:
     void beginFrame();
     void applyEvent(const Event& e);
     void updateSticks();
+    void applyPadButton(PadButton b, bool down);
+    void driveStickFromKeysAndPad();
+    Vec2 moveKeys() const;
+    void keyEvent(KeyCode k, bool down);
     Pointer& pointer(int id);
     void pointerMoved(Pointer& p, Vec2 pos);
     void pointerPressed(Pointer& p, Vec2 pos);
@@ -133,6 +151,9 @@ private:
     std::vector<std::pair<std::string, float>> frameAxes_;
     Vec2 stick_{0, 0};
     bool stickHeld_ = false;
+    bool stickFromKeys_ = false;  // the keys or the left stick hold the movement stick
+    std::array<float, kPadAxisCount> pad_{};
+    Ref<GameObject> padFocus_;
     std::vector<OnScreenStick*> sticks_;
     std::vector<Pointer> pointers_;
     std::function<GameObject*(Vec2)> picker_;

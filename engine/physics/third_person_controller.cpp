@@ -1,5 +1,6 @@
 #include "engine/physics/third_person_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/clock.h"
@@ -42,7 +43,9 @@ void ThirdPersonController::Update() {
     if (glm::length(moveDir_) > 0) {
         float want = std::atan2(moveDir_.x, moveDir_.z) * kRad2Deg;
         float have = transform()->eulerAngles().y;
-        float step = Clamp(DeltaAngle(have, want), -turnSpeed * dt, turnSpeed * dt);
+        const float left = DeltaAngle(have, want);
+        const float eased = turnSharpness > 0 ? left * std::min(1.0f, turnSharpness * dt) : left;
+        float step = Clamp(eased, -turnSpeed * dt, turnSpeed * dt);
         transform()->setEulerAngles({0, have + step, 0});
     }
     fallSpeed_ = cc->isGrounded() ? 1.0f : fallSpeed_ + gravity * dt;  // a little push keeps it on the ground

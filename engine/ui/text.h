@@ -22,6 +22,9 @@ enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 class Text : public Graphic {
 public:
     std::string text;
+    // The id of the text in the string tables (engine/core/localization.h); when set, `text`
+    // is the current language's text, kept up to date on a change of language.
+    std::string textId;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     FontStyle fontStyle = FontStyle::Normal;
@@ -29,10 +32,26 @@ public:
     bool richText = true;
     bool bestFit = false;
 
-    void SetText(const std::string& t) { text = t; }
+    // Shows `t` as it stands: the label no longer follows its text id.
+    void SetText(const std::string& t) {
+        text = t;
+        textId.clear();
+    }
+    // Shows the text of `id` in the current language, and keeps it so.
+    void SetTextId(const std::string& id);
+    // Brings `text` up to date with the string tables when they changed since it was shown.
+    void Localize();
+
+    void Awake() override { Localize(); }
+    void OnEnable() override { Localize(); }
+    void UIPass() override { Localize(); }
 
     TABBY_COMPONENT_OF(Text, Graphic,
-                       FIELDS(text, fontSize, alignment, fontStyle, font, richText, bestFit) METHODS(SetText))
+                       FIELDS(text, textId, fontSize, alignment, fontStyle, font, richText, bestFit)
+                           METHODS(SetText, SetTextId))
+
+private:
+    uint64_t shownGeneration_ = 0;
 };
 
 }  // namespace tabby

@@ -46,7 +46,9 @@ void OpenAddress(const std::string& url, const char* what) {
 void Menus_Script_Handler::Awake() {
     msh = Ref<Menus_Script_Handler>(this);
     Time::setTimeScale(1);
-    Prefs::SetInt(PrefKeys::Lang, 1);
+    // The default language (1, English) only for a player who has not chosen one: writing it
+    // on every start would throw the choice away.
+    if (!Prefs::HasKey(PrefKeys::Lang)) Prefs::SetInt(PrefKeys::Lang, 1);
 }
 
 void Menus_Script_Handler::OnEnable() {

@@ -4,11 +4,21 @@
 
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/render/display_settings.h"
 #include "engine/render/quality_settings.h"
 
 namespace tabby::game {
 
 void ApplyQualityLevel(int level, bool applyExpensiveChanges, const std::string& why) {
+    // A level the player fixed in the settings stands over what the handlers would choose.
+    const int fixed = DisplaySettings::qualityChoice();
+    if (fixed != DisplaySettings::kAutomaticQuality) {
+        QualitySettings::SetQualityLevel(fixed, applyExpensiveChanges);
+        const int now = QualitySettings::GetQualityLevel();
+        Log("Quality level " + std::to_string(now) + " (" + QualitySettings::names()[size_t(now)] +
+            "): chosen in the settings, not for " + why);
+        return;
+    }
     QualitySettings::SetQualityLevel(level, applyExpensiveChanges);
     const int now = QualitySettings::GetQualityLevel();
     Log("Quality level " + std::to_string(now) + " (" + QualitySettings::names()[size_t(now)] + "): " + why);

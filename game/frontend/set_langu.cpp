@@ -1,6 +1,8 @@
 #include "game/frontend/set_langu.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/localization.h"
+#include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "game/core/pref_keys.h"
 
@@ -14,6 +16,17 @@ void set_langu::Start() {
     Prefs::SetInt(PrefKeys::FirstTime, 1);
 }
 
-void set_langu::Set_language(int i) { Prefs::SetInt(PrefKeys::Lang, i); }
+void set_langu::Set_language(int i) {
+    if (!Localization::SetLanguage(i - 1)) {
+        LogWarning("set_langu: there is no language " + std::to_string(i));
+        return;
+    }
+    Prefs::SetInt(PrefKeys::Lang, i);
+}
+
+void set_langu::ApplyStoredLanguage() {
+    const int stored = Prefs::GetInt(PrefKeys::Lang, 1);
+    if (!Localization::SetLanguage(stored - 1)) Localization::SetLanguage(0);
+}
 
 }  // namespace tabby::game

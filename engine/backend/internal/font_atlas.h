@@ -2,7 +2,8 @@
 // texture, scaled to each label's size, and laid out in lines with word wrap inside a
 // rectangle. Texts are UTF-8. ASCII and Latin-1 are made when the font loads; any other
 // character is added the first time a label uses it, so every character the font has can be
-// drawn. A character the font lacks is drawn as the replacement character (and logged once);
+// drawn; a character it lacks comes from the fallback font when that has it. A character neither
+// has is drawn as the replacement character (and logged once);
 // the content checker reports such characters in the pack.
 #pragma once
 #include <string>
@@ -25,6 +26,8 @@ public:
     ~FontAtlas();
     // Loads a TrueType file; false (with an error line) when it cannot be read.
     bool Load(const std::string& ttfPath, float bakePixels = 48);
+    // A second font for the characters the first lacks (Japanese); false when unreadable.
+    bool LoadFallback(const std::string& ttfPath);
     bool loaded() const { return texture_ != 0; }
     unsigned texture() const { return texture_; }
     // Glyph quads for `text` at `size` pixels inside the box [min, max], aligned by h (0 left,
@@ -42,8 +45,11 @@ private:
     };
     // The glyph of `cp`, added to the atlas when new; null only without a font.
     const Glyph* Find(unsigned cp);
-    bool Add(unsigned cp);
+    bool Add(unsigned cp, const FontFace& face, float scale);
+    bool Add(unsigned cp) { return Add(cp, face_, scale_); }
     FontFace face_;
+    FontFace fallback_;
+    float fallbackScale_ = 0;
     std::unordered_map<unsigned, Glyph> glyphs_;
     std::unordered_set<unsigned> reported_;  // characters the font lacks, logged once each
     std::vector<unsigned> codePoints_;       // scratch for decoding

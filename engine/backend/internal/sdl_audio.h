@@ -25,6 +25,8 @@ public:
     void Silence();
     // Main thread, once per frame after the world's step.
     void Update(World& world);
+    // Holds the device (silence, positions kept) while the game is in the background.
+    void SetPaused(bool paused);
 
     struct Pcm {
         std::vector<float> samples;  // stereo, interleaved, at the device rate

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/input/cursor.h"
 #include "engine/input/input.h"
+#include "engine/input/input_settings.h"
 #include "engine/input/input_system.h"
 #include "game/world/camera/camera_collision.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr float kFollowRate = 5;         // slerp and lerp factors per second of the rig
 constexpr float kSmoothFollowTilt = 10;  // pivot tilt while trailing the target's facing
 constexpr float kTouchLookPerPixel = 0.1f;
+constexpr float kLookDegreesPerUnit = 3;  // look while following: degrees per unit of look input
 
 void Show(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -156,15 +158,9 @@ void CameraManagerAnim::RigUpdate(float dt) {
     Transform* root = transform();
     Transform* t = target.get();
     if (t) targetPosition = t->position() + targetPosOffset;
+    Zoom();
     if (isSmoothFollow) {
-        if (t) {
-            Vec3 fwd = t->forward();
-            fwd.y = 0;
-            fwd = glm::length(fwd) > 1e-6f ? glm::normalize(fwd) : Vec3(0, 0, 1);
-            pivot->setLocalRotation(QuatFromEuler({kSmoothFollowTilt, 0, 0}));
-            root->setPosition(t->position());
-            root->setRotation(Slerp(root->rotation(), QuatLookRotation(fwd), kFollowRate * dt));
-        }
+        if (t) SmoothFollow(t, dt);
     } else {
         root->setPosition(Lerp(root->position(), targetPosition, dt * moveSpeed));
         if (!holdCamera) LookRotation(dt);
@@ -172,19 +168,64 @@ void CameraManagerAnim::RigUpdate(float dt) {
     StateStep(dt);
 }
 
-Vec2 CameraManagerAnim::LookInput() const {
-    Vec2 look(Input::GetAxis("Mouse X"), Input::GetAxis("Mouse Y"));
+void CameraManagerAnim::SmoothFollow(Transform* t, float dt) {
+    Transform* root = transform();
+    Vec3 fwd = t->forward();
+    fwd.y = 0;
+    fwd = glm::length(fwd) > 1e-6f ? glm::normalize(fwd) : Vec3(0, 0, 1);
+    const Vec3 before = root->position();
+    if (followLag > 0)
+        root->setPosition(Lerp(before, t->position(), 1 - std::exp(-dt / followLag)));
+    else
+        root->setPosition(t->position());
+
+    float align = 1;
+    if (lookWhileFollowing) {
+        const Vec2 look = LookInput("Look X", "Look Y");
+        sinceLook_ = glm::length(look) > 1e-4f ? 0 : sinceLook_ + dt;
+        if (look.x != 0) root->setRotation(QuatFromEuler({0, root->eulerAngles().y + look.x * kLookDegreesPerUnit, 0}));
+        if (look.y != 0 || tiltAngle == 0) {
+            if (tiltAngle == 0) tiltAngle = kSmoothFollowTilt;
+            tiltAngle = Clamp(tiltAngle - look.y * kLookDegreesPerUnit, -activeState.minAngle, activeState.maxAngle);
+        }
+        pivot->setLocalRotation(QuatFromEuler({tiltAngle, 0, 0}));
+        if (sinceLook_ < lookHoldSeconds) align = 0;
+    } else {
+        pivot->setLocalRotation(QuatFromEuler({kSmoothFollowTilt, 0, 0}));
+    }
+    if (alignAhead) {
+        // Trail the facing only while the target walks, and the more the further it walks away
+        // from the camera; walking sideways or toward the camera leaves the view where it is.
+        Vec3 moved = t->position() - before;
+        moved.y = 0;
+        const bool walking = dt > 0 && glm::length(moved) / dt > 0.2f;
+        const float ahead = glm::dot(fwd, root->forward());
+        align *= walking ? std::max(0.0f, ahead) * std::max(0.0f, ahead) : 0;
+    }
+    if (align > 0) root->setRotation(Slerp(root->rotation(), QuatLookRotation(fwd), kFollowRate * dt * align));
+}
+
+void CameraManagerAnim::Zoom() {
+    const float wheel = Input::GetAxis("Mouse ScrollWheel");
+    const float lo = std::min(activeState.minZoom, activeState.maxZoom);
+    const float hi = std::max(activeState.minZoom, activeState.maxZoom);
+    // One notch of the wheel moves the camera a tenth closer (up) or further (down).
+    zoom = Clamp(zoom * (1 - 0.1f * wheel), lo, hi);
+}
+
+Vec2 CameraManagerAnim::LookInput(const char* xAxis, const char* yAxis) const {
+    Vec2 look(Input::GetAxis(xAxis), Input::GetAxis(yAxis));
     // Touch drags that are not on the interface (the stick, buttons) look around too.
     if (InputSystem* in = InputSystem::Current()) {
         for (const Touch& touch : in->touches())
             if (touch.phase == TouchPhase::Moved && !in->IsPointerOverUI(touch.fingerId))
-                look += touch.deltaPosition * kTouchLookPerPixel;
+                look += touch.deltaPosition * kTouchLookPerPixel * InputSettings::lookSensitivity();
     }
     return look;
 }
 
 void CameraManagerAnim::LookRotation(float dt) {
-    const Vec2 look = LookInput();
+    const Vec2 look = LookInput("Mouse X", "Mouse Y");
     x = look.x + offsetX;
     y = look.y + offsetY;
     const float s = isController ? turnSpeedController : turnSpeed;
@@ -205,6 +246,7 @@ void CameraManagerAnim::LookRotation(float dt) {
 
 float CameraManagerAnim::WantedCameraZ() {
     float z = activeState.useDefualtCameraZ ? defualtState.cameraZ : activeState.cameraZ;
+    if (z < 0) z *= zoom;
     if (z >= 0) {
         // On or in front of the pivot the camera would look at the back of the player's head.
         if (!reportedBadZ_)

@@ -17,6 +17,16 @@
 //   turnSmooth [0.1]      smoothing time of the look input, seconds; 0 or less: none
 //   isSmoothFollow [true], holdCamera, lockCursor
 //   ignoreLayers          layers the pull-in rays hit (leave the player's layer out)
+//   followLag [0]         with smooth follow: seconds the root takes to catch up with the
+//                         target (0: it stands on the target)
+//   alignAhead [false]    with smooth follow: turn after the target's facing only while it walks
+//                         away from the camera (none while it walks sideways or toward it, so
+//                         walking left or back does not swing the view round)
+//   lookWhileFollowing [false]  with smooth follow: deliberate look input ("Look X"/"Look Y":
+//                         a right-button drag, the right stick; touch drags) turns and tilts the
+//                         rig, and the trailing waits lookHoldSeconds [1.5] after it
+//   zoom [1]              factor on the state's cameraZ, moved by the mouse wheel within the
+//                         state's minZoom..maxZoom
 //   main_Target, left_Target, right_Target, l_CamButton, r_CamButton, m_CamButton: the three
 //                         view buttons and what each makes the rig follow
 #pragma once
@@ -69,6 +79,11 @@ public:
     CameraState1 activeState;
     CameraState1 defualtState;
     int targetUpdate = 0;
+    float followLag = 0;
+    bool alignAhead = false;
+    bool lookWhileFollowing = false;
+    float lookHoldSeconds = 1.5f;
+    float zoom = 1;
 
     // Makes the first state named `id` active; the active id or an unknown id changes nothing.
     void ChangeState(const std::string& id);
@@ -98,7 +113,7 @@ public:
                            isSmoothFollow, lockCursor, l_CamButton, r_CamButton, m_CamButton, pivot, cameraTrans,
                            ignoreLayers, targetPosition, targetPosOffset, x, y, lookAngle, tiltAngle, offsetY, offsetX,
                            smoothX, smoothY, smoothXvelocity, smoothYvelocity, cameraStates, activeState, defualtState,
-                           targetUpdate),
+                           targetUpdate, followLag, alignAhead, lookWhileFollowing, lookHoldSeconds, zoom),
                     METHODS(ChangeState, LeftCameraON, RightCameraON, MainCameraON, OnHit))
 
 private:
@@ -106,11 +121,14 @@ private:
     void FindPlayerIfLost();
     void RigUpdate(float dt);
     void LookRotation(float dt);
+    void SmoothFollow(Transform* t, float dt);
+    void Zoom();
     void StateStep(float dt);
-    Vec2 LookInput() const;
+    Vec2 LookInput(const char* xAxis, const char* yAxis) const;
     float WantedCameraZ();
     bool ready_ = false;
     bool reportedBadZ_ = false;
+    float sinceLook_ = 1e9f;  // seconds since the last deliberate look input
     Ref<Camera> camera_;
 };
 

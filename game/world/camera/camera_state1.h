@@ -22,9 +22,12 @@ struct CameraState1 {
     bool useDefualtFov = false;
     float cameraFov = 0;  // degrees
     UpdateType updateType = UpdateType::Update;
+    // How far the mouse wheel may zoom: factors on cameraZ (1 and 1: no zoom).
+    float minZoom = 1;
+    float maxZoom = 1;
 
     TABBY_STRUCT(CameraState1, FIELDS(id, minAngle, maxAngle, useDefualtPosition, pivotPosition, useDefualtCameraZ,
-                                      cameraZ, useDefualtFov, cameraFov, updateType))
+                                      cameraZ, useDefualtFov, cameraFov, updateType, minZoom, maxZoom))
 };
 
 }  // namespace tabby::game
