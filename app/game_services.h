@@ -13,6 +13,8 @@
 // (the preference facade to its internal memory store, the device to the desktop one) or do
 // without (no ad is served, analytics events are dropped), and say so in the log.
 #pragma once
+#include <memory>
+
 #include "engine/core/service_slot.h"
 #include "engine/device/device.h"
 #include "engine/prefs/pref_store.h"
@@ -31,18 +33,20 @@ public:
     };
     // Installs them, then applies the player's stored settings (controls, display, language),
     // as every start of the game does.
-    explicit GameServices(const Set& services)
-        : prefs_(services.prefs), device_(services.device), ads_(services.ads), analytics_(services.analytics) {
-        ApplyStoredSettings();
-    }
+    // A simulated ad service also hears the game's analytics events (its caps may wait for one),
+    // and the level progress of earlier runs.
+    explicit GameServices(const Set& services);
+    ~GameServices();
     static void ApplyStoredSettings();
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
 private:
+    class AdEventTee;
     ServiceSlot<PrefStore>::Scope prefs_;
     ServiceSlot<DeviceBackend>::Scope device_;
     ServiceSlot<AdService>::Scope ads_;
+    std::unique_ptr<AdEventTee> tee_;
     ServiceSlot<AnalyticsService>::Scope analytics_;
 };
 

@@ -305,17 +305,48 @@ bool Playthrough::Ads(const ScriptStep& s, std::string& found) {
     const AdFormat* format = nullptr;
     for (auto& [name, f] : kFormats)
         if (what == name) format = &f;
+    if (what == "cap") return AdsCap(s, found);
     double latency = 0.5;
     if (!format || (n != 3 && n != 4) || (Word(s, 2) != "fill" && Word(s, 2) != "fail") ||
         (n == 4 && (!ParseNumber(Word(s, 3), latency) || latency < 0 || latency > 1e6))) {
         found =
             "usage: ads banner|largebanner|interstitial|rewarded|rewardedinterstitial|appopen fill|fail [SECONDS]"
-            " | ads reward | ads close | ads failshow";
+            " | ads reward | ads close | ads failshow | ads cap FORMAT SECONDS|after EVENT|perrun N";
         return false;
     }
     // The setting holds for every later request of the format (both banner sizes share one).
     SimulatedAdConfig cfg = services_.ads.Config();
     cfg.SetFormat(*format, Word(s, 2) == "fill" ? AdOutcome::Fill(latency) : AdOutcome::Fail(latency));
+    services_.ads.SetConfig(cfg);
+    return true;
+}
+
+// Frequency caps, as ads.json sets them (scripts start with none): `ads cap FORMAT SECONDS`
+// (0: none), `ads cap FORMAT after EVENT` (none: no wait), `ads cap FORMAT perrun N` (0: none).
+bool Playthrough::AdsCap(const ScriptStep& s, std::string& found) {
+    const size_t n = s.words.size();
+    auto format = n >= 4 ? ParseAdFormat(Word(s, 2)) : std::nullopt;
+    if (!format) {
+        static const std::pair<const char*, AdFormat> kNames[] = {
+            {"rewardedinterstitial", AdFormat::RewardedInterstitial}, {"appopen", AdFormat::AppOpen}};
+        for (auto& [name, f] : kNames)
+            if (n >= 4 && Word(s, 2) == name) format = f;
+    }
+    const char* usage = "usage: ads cap FORMAT SECONDS | ads cap FORMAT after EVENT|none | ads cap FORMAT perrun N";
+    if (!format || (n != 4 && n != 5)) return found = usage, false;
+    SimulatedAdConfig cfg = services_.ads.Config();
+    AdCap& cap = cfg.Cap(*format);
+    double v = 0;
+    if (n == 4 && ParseNumber(Word(s, 3), v) && v >= 0 && v <= 1e6) {
+        cap.seconds = v;
+    } else if (n == 5 && Word(s, 3) == "after") {
+        cap.afterEvent = Word(s, 4) == "none" ? "" : Word(s, 4);
+    } else if (n == 5 && Word(s, 3) == "perrun" && ParseNumber(Word(s, 4), v) && v >= 0 && v <= 1e6 &&
+               v == double(int(v))) {
+        cap.perRun = int(v);
+    } else {
+        return found = usage, false;
+    }
     services_.ads.SetConfig(cfg);
     return true;
 }

@@ -97,6 +97,7 @@ private:
     // likewise.
     std::optional<bool> ExpectObject(const ScriptStep& s, std::string& found);
     bool Ads(const ScriptStep& s, std::string& found);
+    bool AdsCap(const ScriptStep& s, std::string& found);
     bool Walk(const ScriptStep& s, std::string& found);  // playthrough_walk.cpp
     bool Pref(const ScriptStep& s, size_t at, bool expect, std::string& found);
     // press REF (playthrough_press.cpp): a click at the centre of the button's rectangle.

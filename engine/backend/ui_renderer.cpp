@@ -100,8 +100,7 @@ void UiRenderer::DrawObject(GameObject* go, const UIFrame& frame) {
             float scale = frame.scale.y;
             Color c = WithAlpha(txt->color, txt->effectiveAlpha());
             // The player's text size scales every label.
-            DrawText(txt, txt->text, float(txt->fontSize) * scale * DisplaySettings::textScale(), r, a % 3, a / 3,
-                     c);
+            DrawText(txt, txt->text, float(txt->fontSize) * scale * DisplaySettings::textScale(), r, a % 3, a / 3, c);
         }
     }
     for (auto* ch : go->transform()->children()) DrawObject(ch->gameObject(), ChildFrame(ch->gameObject(), frame));

@@ -29,7 +29,8 @@ public:
     static void Load();
     static KeyCode Key(InputAction a) { return keys_[size_t(a)]; }
     // Binds `k` to `a`; an action that held `k` before takes `a`'s old key, so no key drives
-    // two actions. Mouse buttons and None are refused (false).
+    // two actions. Mouse buttons, None, F11 (full screen) and Escape (Back; Pause may have it)
+    // are refused (false).
     static bool Bind(InputAction a, KeyCode k);
     static void ResetBindings();
     // The action `k` is bound to, or Count.

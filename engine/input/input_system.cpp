@@ -205,9 +205,12 @@ void InputSystem::applyPadButton(PadButton b, bool down) {
         case PadButton::B:
             keyEvent(KeyCode::Escape, down);  // the Back key
             return;
-        case PadButton::Start:
-            keyEvent(InputSettings::Key(InputAction::Pause), down);
+        case PadButton::Start: {
+            const KeyCode pause = InputSettings::Key(InputAction::Pause);
+            keyEvent(pause, down);
+            if (pause != KeyCode::Escape) keyEvent(KeyCode::Escape, down);  // as the Pause key does
             return;
+        }
         default:
             if (down) {
                 const Vec2 dir = b == PadButton::DpadUp     ? Vec2(0, 1)

@@ -19,9 +19,8 @@ bool PadReachable(const InputSystem& input, Button* b) {
     const Vec2 at = rect->ScreenRect().center();
     if (at.x < 0 || at.y < 0 || at.x >= float(Screen::width()) || at.y >= float(Screen::height())) return false;
     // The press must land on the button itself, not on something drawn over it.
-    for (GameObject* hit = input.RaycastUI(at); hit; hit = hit->transform()->parent()
-                                                                 ? hit->transform()->parent()->gameObject()
-                                                                 : nullptr)
+    for (GameObject* hit = input.RaycastUI(at); hit;
+         hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr)
         if (hit == go) return true;
     return false;
 }

@@ -44,6 +44,23 @@ double Seconds(const json& j, const std::string& where, bool allowNegative) {
     return v;
 }
 
+AdCap ReadCap(const json& j, const std::string& where) {
+    CheckObject(j, where, {"seconds", "per_run", "after_event"});
+    AdCap cap;
+    if (j.contains("seconds")) cap.seconds = Seconds(j["seconds"], where + ".seconds", false);
+    if (j.contains("per_run")) {
+        if (!j["per_run"].is_number_integer() || j["per_run"].get<std::int64_t>() < 0 ||
+            j["per_run"].get<std::int64_t>() > 1000000)
+            Fail(where + ".per_run", "expected a whole number from 0");
+        cap.perRun = j["per_run"].get<int>();
+    }
+    if (j.contains("after_event")) {
+        if (!j["after_event"].is_string()) Fail(where + ".after_event", "expected an event name");
+        cap.afterEvent = j["after_event"].get<std::string>();
+    }
+    return cap;
+}
+
 AdOutcome ReadOutcome(const json& j, const std::string& where) {
     CheckObject(j, where, {"fill", "latency", "message"});
     AdOutcome o;
@@ -60,8 +77,9 @@ AdOutcome ReadOutcome(const json& j, const std::string& where) {
 }
 
 SimulatedAdConfig Read(const json& root) {
-    CheckObject(root, "top level",
-                {"initialize_seconds", "reward_seconds", "auto_close_seconds", "reward", "paid", "formats", "units"});
+    CheckObject(
+        root, "top level",
+        {"initialize_seconds", "reward_seconds", "auto_close_seconds", "reward", "paid", "formats", "units", "caps"});
     SimulatedAdConfig c;
     if (root.contains("initialize_seconds"))
         c.initializeSeconds = Seconds(root["initialize_seconds"], "initialize_seconds", false);
@@ -108,6 +126,15 @@ SimulatedAdConfig Read(const json& root) {
         if (!u.is_object()) Fail("units", "expected an object");
         for (auto it = u.begin(); it != u.end(); ++it)
             c.units[it.key()] = ReadOutcome(it.value(), "units.\"" + it.key() + "\"");
+    }
+    if (root.contains("caps")) {
+        const json& caps = root["caps"];
+        if (!caps.is_object()) Fail("caps", "expected an object");
+        for (auto it = caps.begin(); it != caps.end(); ++it) {
+            auto format = ParseAdFormat(it.key());
+            if (!format) Fail("caps", "unknown ad format \"" + it.key() + "\"");
+            c.Cap(*format) = ReadCap(it.value(), "caps." + it.key());
+        }
     }
     return c;
 }

@@ -9,8 +9,15 @@
 //     "reward": { "type": "reward", "amount": 1 },
 //     "paid": { "currency": "USD", "value_micros": 1000 },
 //     "formats": { "rewarded": { "fill": true, "latency": 0.5 } },   // per format
-//     "units": { "some-unit-id": { "fill": false, "latency": 2, "message": "No fill" } }
+//     "units": { "some-unit-id": { "fill": false, "latency": 2, "message": "No fill" } },
+//     "caps": { "interstitial": { "seconds": 90, "after_event": "Level_Completed_" },
+//               "app_open": { "per_run": 1 } }
 //   }
+// Caps are the publisher's frequency caps, which networks apply on their side: a show they
+// refuse fails to show ("not ready"), and the ad stays loaded. "seconds": at least that long
+// between two shows of the format (0: no limit); "per_run": at most that many shows while the
+// service lives (0: no limit); "after_event": no show until an event whose name starts with it
+// has been noted (SimulatedAdService::NoteEvent; "": none).
 // Format names: banner, interstitial, rewarded, rewarded_interstitial, app_open. A unit entry
 // wins over its format's entry, which wins over the default (fill after 0.5 s).
 #pragma once
@@ -37,6 +44,14 @@ struct AdOutcome {
     }
 };
 
+// The frequency caps of one format (none by default).
+struct AdCap {
+    double seconds = 0;
+    int perRun = 0;
+    std::string afterEvent;
+    bool any() const { return seconds > 0 || perRun > 0 || !afterEvent.empty(); }
+};
+
 struct SimulatedAdConfig {
     double initializeSeconds = 0.1;
     double rewardSeconds = 5;
@@ -45,6 +60,9 @@ struct SimulatedAdConfig {
     AdValue paid{AdValue::Precision::Estimated, 1000, "USD"};
     std::array<std::optional<AdOutcome>, kAdFormatCount> formats;  // by AdFormat
     std::map<std::string, AdOutcome, std::less<>> units;
+    std::array<AdCap, kAdFormatCount> caps;  // by AdFormat
+    AdCap& Cap(AdFormat format) { return caps[static_cast<std::size_t>(format)]; }
+    const AdCap& Cap(AdFormat format) const { return caps[static_cast<std::size_t>(format)]; }
 
     // The outcome for a load of `unitId` as `format`: unit entry, else format entry, else default.
     AdOutcome OutcomeFor(AdFormat format, std::string_view unitId) const;

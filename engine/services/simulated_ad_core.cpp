@@ -225,6 +225,25 @@ void SimulatedAdCore::SetBannerHidden(std::uint64_t id, bool hidden) {
 
 //---- Showing -----------------------------------------------------------------------------
 
+void SimulatedAdCore::NoteEvent(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    if (std::find(notedEvents_.begin(), notedEvents_.end(), name) == notedEvents_.end()) notedEvents_.push_back(name);
+}
+
+std::string SimulatedAdCore::CapRefusalLocked(AdFormat format) const {
+    const AdCap& cap = config_.Cap(format);
+    const auto f = static_cast<std::size_t>(format);
+    if (!cap.afterEvent.empty() && std::none_of(notedEvents_.begin(), notedEvents_.end(),
+                                                [&](const std::string& e) { return e.rfind(cap.afterEvent, 0) == 0; }))
+        return "Frequency capped: no " + std::string(ToString(format)) + " before " + cap.afterEvent + "...";
+    if (cap.perRun > 0 && shows_[f] >= cap.perRun)
+        return "Frequency capped: " + std::to_string(cap.perRun) + " " + ToString(format) + " per run";
+    if (cap.seconds > 0 && shows_[f] > 0 && dispatcher_.Now() - lastShow_[f] < cap.seconds)
+        return "Frequency capped: one " + std::string(ToString(format)) + " per " + std::to_string(int(cap.seconds)) +
+               " s";
+    return {};
+}
+
 void SimulatedAdCore::Show(std::uint64_t id, std::function<void(const AdReward&)> onReward) {
     std::lock_guard lock(mutex_);
     if (shutdown_) return;
@@ -253,8 +272,14 @@ void SimulatedAdCore::Show(std::uint64_t id, std::function<void(const AdReward&)
         fail(AdError::kInternal, std::move(message));
         return;
     }
+    if (std::string why = CapRefusalLocked(ad.format); !why.empty()) {
+        fail(AdError::kNotReady, std::move(why));  // the ad stays loaded for a later show
+        return;
+    }
     if (onReward) ad.showReward = std::move(onReward);
     ad.state = State::Showing;
+    lastShow_[static_cast<std::size_t>(ad.format)] = dispatcher_.Now();
+    ++shows_[static_cast<std::size_t>(ad.format)];
     ad.showSerial = nextShowSerial_++;
     ad.showCancelled = false;
 

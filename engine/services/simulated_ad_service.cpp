@@ -14,6 +14,8 @@ SimulatedAdService::SimulatedAdService(SimulatedAdConfig config)
 
 SimulatedAdService::~SimulatedAdService() { core_->Shutdown(); }
 
+void SimulatedAdService::NoteEvent(const std::string& name) { core_->NoteEvent(name); }
+
 void SimulatedAdService::Initialize(std::function<void()> onComplete) { core_->Initialize(std::move(onComplete)); }
 
 bool SimulatedAdService::IsInitialized() const { return core_->IsInitialized(); }

@@ -83,6 +83,9 @@ public:
     //---- Configuration
     void SetConfig(SimulatedAdConfig config);  // applies to loads and shows started afterwards
     SimulatedAdConfig Config() const;
+    // An event of the game (its analytics events reach here): lifts the "after_event" caps
+    // whose prefix it starts with.
+    void NoteEvent(const std::string& name);
     // Reads a config file (see simulated_ad_config.h): missing or malformed gives the defaults.
     AdConfigLoad LoadConfigFile(const std::filesystem::path& path);
     // Queues the outcome of the next load of `format`, ahead of the configuration. Calls queue

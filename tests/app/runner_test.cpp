@@ -399,17 +399,17 @@ TEST(ContentCheck, ReportsEveryErrorWithFileAndPlace) {
     EXPECT_EQ(RunContentCheck("/nonexistent/pack", none), 1);
 }
 
-// Every text of the pack is checked against the interface font: accented Latin letters and the
-// euro sign draw, a character the font lacks is named with its place, in labels and in any
-// other component's texts.
+// Every text of the pack is checked against the interface fonts: accented Latin letters, the
+// euro sign and Japanese (from the fallback font) draw, a character neither font has is named
+// with its place, in labels and in any other component's texts.
 TEST(ContentCheck, ReportsCharactersTheFontCannotDraw) {
     std::ostringstream out;
     EXPECT_EQ(RunContentCheck(std::string(TABBY_TEST_DIR) + "/fixtures/fonts", out), 1);
     const std::string s = out.str();
-    EXPECT_NE(s.find("menu.json: Canvas/Cat Text: text has '猫' (U+732B), which the interface font cannot draw"),
+    EXPECT_NE(s.find("menu.json: Canvas/Cat Text: text has 'ሀ' (U+1200), which the interface fonts cannot draw"),
               std::string::npos)
         << s;
-    EXPECT_NE(s.find("menu.json: Logic Counter: label has 'ひ' (U+3072)"), std::string::npos) << s;
+    EXPECT_NE(s.find("menu.json: Logic Counter: label has 'ก' (U+0E01)"), std::string::npos) << s;
     EXPECT_EQ(s.find("Spanish"), std::string::npos) << s;
     EXPECT_NE(s.find(": 2 content errors"), std::string::npos) << s;
 }

@@ -6,6 +6,7 @@
 // it is released, so they may call back into the service. The dispatcher's own lock is taken
 // inside `mutex_` (never the other way round); waits on the dispatcher happen outside `mutex_`.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -81,6 +82,7 @@ public:
 
     //---- Configuration, controls, queries (see SimulatedAdService)
     void SetConfig(SimulatedAdConfig config);
+    void NoteEvent(const std::string& name);
     SimulatedAdConfig Config() const;
     void SetNextOutcome(AdFormat format, AdOutcome outcome);
     bool Reward();
@@ -139,6 +141,8 @@ private:
     void DeliverNote(std::uint64_t id, Note note, const Payload& payload, std::uint64_t showSerial);
     void DeliverTimedReward(std::uint64_t serial);
     bool CloseLocked();
+    // Why a frequency cap refuses a show of `format` now (empty: it may show).
+    std::string CapRefusalLocked(AdFormat format) const;
     static bool HasReward(AdFormat f) { return f == AdFormat::Rewarded || f == AdFormat::RewardedInterstitial; }
 
     mutable std::mutex mutex_;
@@ -148,6 +152,9 @@ private:
     std::optional<OnShow> onShow_;
     std::optional<std::string> failNextShow_;
     std::vector<AdRequestRecord> requests_;
+    std::array<double, kAdFormatCount> lastShow_{};  // when each format last went on screen
+    std::array<int, kAdFormatCount> shows_{};        // shows of each format so far
+    std::vector<std::string> notedEvents_;
     std::uint64_t nextId_ = 1;
     std::uint64_t nextShowSerial_ = 1;
     bool initialized_ = false;

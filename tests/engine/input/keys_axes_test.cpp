@@ -65,8 +65,8 @@ TEST_F(KeysAndAxes, MovementAxesFromKeysAndStick) {
     };
     const Case cases[] = {
         {"nothing", {}, false, {}, 0, 0},
-        {"D and W", {KeyCode::D, KeyCode::W}, false, {}, 1, 1},
-        {"left arrow and S", {KeyCode::LeftArrow, KeyCode::S}, false, {}, -1, -1},
+        {"D and W: no faster on the diagonal", {KeyCode::D, KeyCode::W}, false, {}, 0.70710677f, 0.70710677f},
+        {"left arrow and S", {KeyCode::LeftArrow, KeyCode::S}, false, {}, -0.70710677f, -0.70710677f},
         {"A and D cancel", {KeyCode::A, KeyCode::D}, false, {}, 0, 0},
         {"the stick wins over keys", {KeyCode::D}, true, {-0.5f, 0.25f}, -0.5f, 0.25f},
         {"the stick is kept in range", {}, true, {3, -7}, 1, -1},
