@@ -110,6 +110,10 @@ TEST(SimulatedAdConfig, MalformedTextIsRejectedWithWhatAndWhere) {
         {R"({"paid": {"value_micros": 1.5}})", "paid.value_micros"},
         {R"({"paid": {"value_micros": 18446744073709551615}})", "paid.value_micros"},
         {R"({"rewards": {}})", "unknown key \"rewards\""},
+        {R"({"caps": {"video": {"seconds": 9}}})", "unknown ad format \"video\""},
+        {R"({"caps": {"interstitial": {"seconds": -9}}})", "caps.interstitial.seconds"},
+        {R"({"caps": {"app_open": {"per_run": 1.5}}})", "caps.app_open.per_run"},
+        {R"({"caps": {"interstitial": {"after_event": 3}}})", "caps.interstitial.after_event"},
     };
     for (const Case& c : cases) {
         std::string error;

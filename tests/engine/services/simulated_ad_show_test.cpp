@@ -267,3 +267,50 @@ TEST_F(ShowTest, PerFrameQueryReusesTheCallersBuffer) {
 
 }  // namespace
 }  // namespace tabby::testing
+
+namespace tabby::testing {
+namespace {
+
+// Publisher caps refuse a show as "not ready" and leave the ad loaded for a later show.
+TEST_F(ShowTest, FrequencyCapsRefuseShowsAndKeepTheAdLoaded) {
+    SimulatedAdConfig c = ads.Config();
+    c.Cap(AdFormat::Interstitial).seconds = 90;
+    c.Cap(AdFormat::Interstitial).afterEvent = "Level_Completed_";
+    c.Cap(AdFormat::Rewarded).perRun = 1;
+    ads.SetConfig(c);
+
+    auto first = LoadedInterstitial("i1", 1);
+    first->Show();
+    At(1);
+    EXPECT_EQ(notes.Take(), Notes{"i1:show-failed:Frequency capped: no interstitial before Level_Completed_..."});
+    EXPECT_TRUE(first->IsLoaded());
+    ads.NoteEvent("Level_Completed_modeone_1");
+    first->Show();
+    At(2);
+    EXPECT_EQ(notes.Take(), (Notes{"i1:opened", "i1:paid:1000USD"}));
+    ASSERT_TRUE(ads.Close());
+
+    auto second = LoadedInterstitial("i2", 50);
+    second->Show();
+    At(50);
+    EXPECT_EQ(notes.Take(), Notes{"i2:show-failed:Frequency capped: one interstitial per 90 s"});
+    EXPECT_TRUE(second->IsLoaded());
+    At(92);
+    second->Show();
+    At(92);
+    EXPECT_EQ(notes.Take(), (Notes{"i2:opened", "i2:paid:1000USD"}));
+    ASSERT_TRUE(ads.Close());
+
+    auto video = LoadedRewarded("r1", 100);
+    video->Show();
+    At(101);
+    ASSERT_TRUE(ads.Close());
+    notes.Take();
+    auto again = LoadedRewarded("r2", 102);
+    again->Show();
+    At(102);
+    EXPECT_EQ(notes.Take(), Notes{"r2:show-failed:Frequency capped: 1 rewarded per run"});
+}
+
+}  // namespace
+}  // namespace tabby::testing

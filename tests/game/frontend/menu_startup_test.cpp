@@ -34,6 +34,12 @@ TEST_F(MenuStartup, FreshInstallShowsTheMainMenuWithModesTwoAndThreeLocked) {
     EXPECT_FALSE(logs.contains("ShowBanner Called"));  // no return route, no app-open ad shown
 }
 
+TEST_F(MenuStartup, TheStoredLanguageChoiceSurvivesTheMenuStart) {
+    Prefs::SetInt("lang", 3);  // the player chose Indonesian on an earlier start
+    LoadMenu();
+    EXPECT_EQ(Prefs::GetInt("lang"), 3);
+}
+
 TEST_F(MenuStartup, LoadingCoverStaysFourSecondsOfRealTime) {
     LoadMenu();
     Time::setTimeScale(0);  // the cover waits in real time
