@@ -180,6 +180,60 @@ TEST_F(RigTest, ANewlyActivePlayerIsFollowedInTheSameTick) {
     EXPECT_NEAR(glm::distance(rigObject->transform()->position(), Vec3(10, 0, -3)), 0, 1e-4f);
 }
 
+// The desktop feel of smooth follow: the rig trails the cat a moment behind, turns after it only
+// while it walks away from the camera (walking toward it or sideways leaves the view, so the
+// view neither flips nor spins), deliberate look input turns it, and the wheel zooms in range.
+TEST_F(RigTest, TheFollowLagsTurnsOnlyForWalksAwayAndLetsThePlayerLookAndZoom) {
+    CameraState1 normal = Level("Normal", -6);
+    normal.maxAngle = 60;
+    normal.minZoom = 0.5f;
+    normal.maxZoom = 1.5f;
+    rig->cameraStates = {normal};
+    rig->followLag = 0.2f;
+    rig->alignAhead = true;
+    rig->lookWhileFollowing = true;
+    world.RunFrames(1);
+    auto walk = [&](float yaw, Vec3 step, int frames) {
+        player->transform()->setEulerAngles({0, yaw, 0});
+        for (int i = 0; i < frames; ++i) {
+            player->transform()->setPosition(player->transform()->position() + step);
+            world.RunFrames(1);
+        }
+    };
+    auto rigYaw = [&] { return DeltaAngle(0, rigObject->transform()->eulerAngles().y); };
+
+    walk(180, {0, 0, -0.03f}, 120);  // toward the camera
+    EXPECT_NEAR(rigYaw(), 0, 0.5f) << "walking toward the camera does not flip the view";
+    walk(90, {0.03f, 0, 0}, 120);  // sideways
+    EXPECT_NEAR(rigYaw(), 0, 0.5f) << "walking sideways does not spin the view";
+    const Vec3 at = player->transform()->position();
+    EXPECT_GT(glm::distance(rigObject->transform()->position(), at), 0.05f) << "the rig trails behind";
+    world.RunSeconds(2);
+    EXPECT_NEAR(glm::distance(rigObject->transform()->position(), at), 0, 1e-2f) << "and catches up";
+    walk(30, {0.015f, 0, 0.026f}, 240);  // away, a little to the right
+    EXPECT_NEAR(rigYaw(), 30, 2) << "walking away, the rig comes round behind the cat";
+
+    auto* in = world.GetSystem<InputSystem>();
+    in->InjectAxis("Look X", 10);
+    world.RunFrames(1);
+    EXPECT_NEAR(rigYaw(), 60, 1) << "a look turns the rig at once, 3 degrees a unit";
+    world.RunSeconds(1);
+    EXPECT_NEAR(rigYaw(), 60, 1) << "standing still, the view stays where the player put it";
+
+    for (int notch = 0; notch < 20; ++notch) {
+        in->InjectAxis("Mouse ScrollWheel", 1);
+        world.RunFrames(1);
+    }
+    EXPECT_FLOAT_EQ(rig->zoom, 0.5f) << "zoomed in as far as the state allows";
+    Settle();
+    EXPECT_NEAR(HolderZ(), -3, 1e-2f);
+    for (int notch = 0; notch < 20; ++notch) {
+        in->InjectAxis("Mouse ScrollWheel", -1);
+        world.RunFrames(1);
+    }
+    EXPECT_FLOAT_EQ(rig->zoom, 1.5f);
+}
+
 TEST_F(RigTest, AStateThatPutsTheCameraOnThePivotIsReportedOnceAndTheDefaultUsed) {
     rig->cameraStates = {Level("Normal", 0)};
     Settle();
