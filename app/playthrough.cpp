@@ -325,12 +325,13 @@ bool Playthrough::Ads(const ScriptStep& s, std::string& found) {
 // (0: none), `ads cap FORMAT after EVENT` (none: no wait), `ads cap FORMAT perrun N` (0: none).
 bool Playthrough::AdsCap(const ScriptStep& s, std::string& found) {
     const size_t n = s.words.size();
-    auto format = n >= 4 ? ParseAdFormat(Word(s, 2)) : std::nullopt;
-    if (!format) {
-        static const std::pair<const char*, AdFormat> kNames[] = {
-            {"rewardedinterstitial", AdFormat::RewardedInterstitial}, {"appopen", AdFormat::AppOpen}};
-        for (auto& [name, f] : kNames)
-            if (n >= 4 && Word(s, 2) == name) format = f;
+    // The format names of ads.json, and the runner's own spellings.
+    std::optional<AdFormat> format;
+    if (n >= 4) {
+        const std::string& name = Word(s, 2);
+        format = ParseAdFormat(name);
+        if (name == "rewardedinterstitial") format = AdFormat::RewardedInterstitial;
+        if (name == "appopen") format = AdFormat::AppOpen;
     }
     const char* usage = "usage: ads cap FORMAT SECONDS | ads cap FORMAT after EVENT|none | ads cap FORMAT perrun N";
     if (!format || (n != 4 && n != 5)) return found = usage, false;

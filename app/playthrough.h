@@ -31,6 +31,8 @@
 //     centre of its interface rectangle or of the object as the main camera sees it; each event
 //     takes a frame; drag presses on the first, moves over the others and lifts on the last)
 //   ads FORMAT fill|fail [SECONDS] | ads reward | ads close | ads failshow
+//   ads cap FORMAT SECONDS | ads cap FORMAT after EVENT|none | ads cap FORMAT perrun N   (frequency
+//       caps, as content/config/ads.json sets them; scripts start with none; 0: none)
 //   screenshot FILE   (a picture of the window at this step; in a headless run none is taken)
 //   quality N         (the graphics quality level, 0 lowest to 3, as quality handlers set it)
 // One wait or frames step runs at most an hour of simulated play unless maxstep raises the limit.

@@ -37,8 +37,8 @@ public:
 
     TABBY_COMPONENT(SettingsControls,
                     FIELDS(sensitivitySlider, invertLabel, fullScreenLabel, textSizeLabel, qualityLabel),
-                    METHODS(ResetBindings, ChangeSensitivity, ToggleInvert, ToggleFullScreen, NextTextSize,
-                            NextQuality, Refresh))
+                    METHODS(ResetBindings, ChangeSensitivity, ToggleInvert, ToggleFullScreen, NextTextSize, NextQuality,
+                            Refresh))
 };
 
 }  // namespace tabby::game

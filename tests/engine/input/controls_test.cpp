@@ -2,7 +2,6 @@
 // look sensitivity and invert, and a game controller (sticks, A on the focused or default
 // button, B as Back, Start as Pause, letting go when it is unplugged).
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -176,7 +175,7 @@ protected:
 };
 
 TEST_F(PadButtons, APressesTheDefaultThenTheFocusedButtonBIsBackStartPauses) {
-    GameObject* ok = AddButton("OK", {960, 500});       // nearest the centre: the default
+    GameObject* ok = AddButton("OK", {960, 500});  // nearest the centre: the default
     GameObject* left = AddButton("Left", {500, 500});
     GameObject* cover = AddButton("Covered", {1500, 500});
     MakeElement(w, "Panel over it", canvas, {1500, 500}, {300, 200});  // drawn on top

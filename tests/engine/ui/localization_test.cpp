@@ -2,11 +2,12 @@
 // change of language at once (inactive labels when they next show), the first language stands
 // in for a text another lacks, and the pack reports ids missing from a language and ids no
 // table has.
+#include "engine/core/localization.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/content/content_pack.h"
 #include "engine/core/asset.h"
-#include "engine/core/localization.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 
@@ -62,7 +63,8 @@ TEST(StringTableFiles, ThePackReportsMissingAndUnknownIdsAndLoadsTheTables) {
         {"scenes.json", R"({"scenes": {"0": "menu.json"}, "strings": ["en.json", "ja.json"]})"},
         {"en.json", R"({"code": "en", "name": "English", "texts": {"menu.play": "PLAY", "menu.exit": "Exit"}})"},
         {"ja.json", R"({"code": "ja", "name": "日本語", "texts": {"menu.play": "プレイ", "menu.extra": "余分"}})"},
-        {"menu.json", R"({"objects": [{"name": "Label", "components": [{"type": "Text", "fields": {"textId": "menu.plya"}}]}]})"},
+        {"menu.json",
+         R"({"objects": [{"name": "Label", "components": [{"type": "Text", "fields": {"textId": "menu.plya"}}]}]})"},
     };
     ContentPack pack;
     ContentReport report;
