@@ -6,14 +6,23 @@ namespace tabby {
 
 void Text::SetTextId(const std::string& id) {
     textId = id;
+    text.clear();
+    shown_.clear();
     shownGeneration_ = 0;
     Localize();
 }
 
 void Text::Localize() {
     if (textId.empty() || shownGeneration_ == Localization::generation()) return;
+    // Something else wrote the label since the table's text was shown (or before the first
+    // time): that text stays, and the label stops following the tables.
+    if (text != shown_) {
+        textId.clear();
+        return;
+    }
     shownGeneration_ = Localization::generation();
     text = Localization::Get(textId);
+    shown_ = text;
 }
 
 }  // namespace tabby

@@ -23,7 +23,8 @@ class Text : public Graphic {
 public:
     std::string text;
     // The id of the text in the string tables (engine/core/localization.h); when set, `text`
-    // is the current language's text, kept up to date on a change of language.
+    // is the current language's text, kept up to date on a change of language. Code that
+    // writes `text` (or calls SetText) takes the label over: it keeps what was written.
     std::string textId;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -52,6 +53,7 @@ public:
 
 private:
     uint64_t shownGeneration_ = 0;
+    std::string shown_;  // the table's text as last shown
 };
 
 }  // namespace tabby

@@ -49,9 +49,16 @@ TEST_F(Localized, LabelsFollowTheLanguageAtOnceWithTheFirstLanguageStandingIn) {
     EXPECT_EQ(hidden->text, "プレイ") << "an inactive label catches up when it shows";
 
     play->SetText("3 coins");  // code that writes a label takes it over
+    exit->text = "5 coins";    // also when it writes the field itself
+    GameObject* copy = w.Instantiate(hidden->gameObject());
+    copy->SetActive(false);
+    copy->GetComponent<Text>()->text = "Task: crates";  // a copy written before it shows
     ASSERT_TRUE(Localization::SetLanguage(0));
     w.RunFrames(1);
     EXPECT_EQ(play->text, "3 coins");
+    EXPECT_EQ(exit->text, "5 coins");
+    copy->SetActive(true);
+    EXPECT_EQ(copy->GetComponent<Text>()->text, "Task: crates");
     EXPECT_EQ(hidden->text, "PLAY");
     EXPECT_FALSE(Localization::SetLanguage(2)) << "no such language";
     EXPECT_EQ(Localization::language(), 0);
