@@ -18,6 +18,7 @@ constexpr float kFollowRate = 5;         // slerp and lerp factors per second of
 constexpr float kSmoothFollowTilt = 10;  // pivot tilt while trailing the target's facing
 constexpr float kTouchLookPerPixel = 0.1f;
 constexpr float kLookDegreesPerUnit = 3;  // look while following: degrees per unit of look input
+constexpr float kSnapDistance = 5;        // a target further than this from the rig jumped
 
 void Show(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -174,6 +175,15 @@ void CameraManagerAnim::SmoothFollow(Transform* t, float dt) {
     fwd.y = 0;
     fwd = glm::length(fwd) > 1e-6f ? glm::normalize(fwd) : Vec3(0, 0, 1);
     const Vec3 before = root->position();
+    // A new target, or one that jumped (a level placing the cat, a player swap): the rig starts
+    // out right behind it rather than trailing over from where it was.
+    Vec3 jump = t->position() - before;
+    if ((followLag > 0 || alignAhead) && (t != snappedTo_.get() || glm::length(jump) > kSnapDistance)) {
+        snappedTo_ = Ref<Transform>(t);
+        root->setPosition(t->position());
+        root->setRotation(QuatLookRotation(fwd));
+        return;
+    }
     if (followLag > 0)
         root->setPosition(Lerp(before, t->position(), 1 - std::exp(-dt / followLag)));
     else

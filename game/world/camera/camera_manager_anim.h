@@ -128,7 +128,8 @@ private:
     float WantedCameraZ();
     bool ready_ = false;
     bool reportedBadZ_ = false;
-    float sinceLook_ = 1e9f;  // seconds since the last deliberate look input
+    float sinceLook_ = 1e9f;    // seconds since the last deliberate look input
+    Ref<Transform> snappedTo_;  // the target the lagging follow last started out behind
     Ref<Camera> camera_;
 };
 

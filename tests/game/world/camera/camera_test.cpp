@@ -192,7 +192,15 @@ TEST_F(RigTest, TheFollowLagsTurnsOnlyForWalksAwayAndLetsThePlayerLookAndZoom) {
     rig->followLag = 0.2f;
     rig->alignAhead = true;
     rig->lookWhileFollowing = true;
-    world.RunFrames(1);
+    // A level places the cat far from the rig: the rig starts out right behind it.
+    player->transform()->setPosition({20, 0, 0});
+    player->transform()->setEulerAngles({0, 90, 0});
+    world.RunFrames(2);
+    EXPECT_NEAR(glm::distance(rigObject->transform()->position(), Vec3(20, 0, 0)), 0, 1e-4f);
+    EXPECT_NEAR(DeltaAngle(0, rigObject->transform()->eulerAngles().y), 90, 0.5f);
+    player->transform()->setPosition({0, 0, 0});
+    player->transform()->setEulerAngles({0, 0, 0});
+    world.RunFrames(2);
     auto walk = [&](float yaw, Vec3 step, int frames) {
         player->transform()->setEulerAngles({0, yaw, 0});
         for (int i = 0; i < frames; ++i) {
