@@ -55,13 +55,42 @@ void UiRenderer::DrawText(const void* label, const std::string& s, float size, R
         cached.quads.clear();
         font_.Layout(s, size, r.min(), r.max(), h, v, cached.quads);
     }
-    for (auto& g : cached.quads) batch_.Quad(font_.texture(), g.p0, g.p1, g.uv0, g.uv1, c);
+    for (auto& g : cached.quads) EmitQuad(font_.texture(), g.p0, g.p1, g.uv0, g.uv1, c);
+}
+
+void UiRenderer::EmitQuad(unsigned tex, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, const Color& c) {
+    if (turn_ == 0) {
+        batch_.Quad(tex, p0, p1, uv0, uv1, c);
+        return;
+    }
+    const Vec2 a = Turned(p0), b = Turned({p1.x, p0.y}), d = Turned(p1), e = Turned({p0.x, p1.y});
+    batch_.Triangle(tex, a, b, d, uv0, {uv1.x, uv0.y}, uv1, c);
+    batch_.Triangle(tex, a, d, e, uv0, uv1, {uv0.x, uv1.y}, c);
+}
+
+void UiRenderer::EmitTriangle(unsigned tex, Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, const Color& col) {
+    if (turn_ == 0)
+        batch_.Triangle(tex, a, b, c, ua, ub, uc, col);
+    else
+        batch_.Triangle(tex, Turned(a), Turned(b), Turned(c), ua, ub, uc, col);
+}
+
+Vec2 UiRenderer::Turned(Vec2 p) const {
+    const Vec2 d = p - turnPivot_;
+    return turnPivot_ + Vec2{d.x * turnCos_ - d.y * turnSin_, d.x * turnSin_ + d.y * turnCos_};
 }
 
 void UiRenderer::DrawObject(GameObject* go, const UIFrame& frame) {
     if (!go->activeInHierarchy()) return;
     auto* rt = go->GetComponent<RectTransform>();
     if (rt) {
+        // A turned element is drawn upright and its corners turned about its pivot.
+        turn_ = frame.angle;
+        if (turn_ != 0) {
+            turnPivot_ = frame.pivotScreen;
+            turnCos_ = std::cos(turn_);
+            turnSin_ = std::sin(turn_);
+        }
         Rect r = frame.screenRect();
         float tint = 1;
         if (auto* sel = go->GetComponent<Selectable>()) {
@@ -92,7 +121,7 @@ void UiRenderer::DrawObject(GameObject* go, const UIFrame& frame) {
                 const Rect fr = Rect::MinMax(q.p0, q.p1);
                 DrawFilled(*img, tex, fr, q.uv0, q.uv1, f, c);
             } else {
-                for (const auto& q : quads_) batch_.Quad(tex, q.p0, q.p1, q.uv0, q.uv1, c);
+                for (const auto& q : quads_) EmitQuad(tex, q.p0, q.p1, q.uv0, q.uv1, c);
             }
         }
         if (auto* txt = go->GetComponent<Text>(); txt && txt->enabled()) {
@@ -110,10 +139,10 @@ void UiRenderer::DrawFilled(const Image& img, unsigned tex, const Rect& r, Vec2 
                             const Color& c) {
     if (img.fillMethod == FillMethod::Horizontal) {
         float x1 = r.x + r.width * f;
-        batch_.Quad(tex, r.min(), {x1, r.y + r.height}, uv0, {uv0.x + (uv1.x - uv0.x) * f, uv1.y}, c);
+        EmitQuad(tex, r.min(), {x1, r.y + r.height}, uv0, {uv0.x + (uv1.x - uv0.x) * f, uv1.y}, c);
     } else if (img.fillMethod == FillMethod::Vertical) {
         float y1 = r.y + r.height * f;
-        batch_.Quad(tex, r.min(), {r.x + r.width, y1}, uv0, {uv1.x, uv0.y + (uv1.y - uv0.y) * f}, c);
+        EmitQuad(tex, r.min(), {r.x + r.width, y1}, uv0, {uv1.x, uv0.y + (uv1.y - uv0.y) * f}, c);
     } else if (f < 1) {
         // Radial fills: a fan from the top, clockwise, over fill x 360 degrees.
         Vec2 ctr = r.center();
@@ -133,16 +162,17 @@ void UiRenderer::DrawFilled(const Image& img, unsigned tex, const Rect& r, Vec2 
         for (int i = 0; i < n; ++i) {
             float t0 = float(i) / segs, t1 = std::min(f, float(i + 1) / segs);
             Vec2 a = at(t0), b = at(t1);
-            batch_.Triangle(tex, ctr, a, b, uvAt(ctr), uvAt(a), uvAt(b), c);
+            EmitTriangle(tex, ctr, a, b, uvAt(ctr), uvAt(a), uvAt(b), c);
         }
     } else {
-        batch_.Quad(tex, r.min(), r.max(), uv0, uv1, c);
+        EmitQuad(tex, r.min(), r.max(), uv0, uv1, c);
     }
 }
 
 Rect UiRenderer::DrawAds(const SimulatedAdService* ads, int width, int height) {
     Rect close{};
     if (!ads) return close;
+    turn_ = 0;
     batch_.Begin(width, height);
     unsigned white = textures_.White().id;
     ads->GetVisibleBanners(banners_);

@@ -18,6 +18,15 @@ UIFrame RootCanvasFrame(const Canvas& c) {
     return UIFrame{screen * 0.5f, {f, f}, Rect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}};
 }
 
+namespace {
+// The turn a transform adds about z, in radians (0 for an unrotated one, the common case).
+float ZTurn(const Transform* t) {
+    const Quat q = t->localRotation();
+    if (q.z == 0) return 0;
+    return 2 * std::atan2(q.z, q.w);
+}
+}  // namespace
+
 UIFrame ChildFrame(GameObject* child, const UIFrame& parent) {
     if (auto* rt = child->GetComponent<RectTransform>()) return rt->FrameIn(parent);
     // A plain object: its parent's rectangle moved by its local position.
@@ -27,8 +36,9 @@ UIFrame ChildFrame(GameObject* child, const UIFrame& parent) {
     if (ls.x == 0) ls.x = 1e-6f;
     if (ls.y == 0) ls.y = 1e-6f;
     UIFrame f;
-    f.pivotScreen = parent.pivotScreen + parent.scale * lp;
+    f.pivotScreen = parent.ToScreen(lp);
     f.scale = parent.scale * ls;
+    f.angle = parent.angle + ZTurn(t);
     Rect r = parent.localRect;
     f.localRect = Rect{r.x / ls.x, r.y / ls.y, r.width / ls.x, r.height / ls.y};
     return f;
@@ -63,8 +73,9 @@ UIFrame RectTransform::FrameIn(const UIFrame& parent) {
 
     Vec2 ls{t->localScale().x, t->localScale().y};
     UIFrame f;
-    f.pivotScreen = parent.pivotScreen + parent.scale * pivotLocal;
+    f.pivotScreen = parent.ToScreen(pivotLocal);
     f.scale = parent.scale * ls;
+    f.angle = parent.angle + ZTurn(t);
     f.localRect = Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     return f;
 }

@@ -6,9 +6,12 @@
 //
 // The Transform's local position and `anchoredPosition` are two views of one place: writing
 // either is seen through the other at the next layout (any screen-rect query or the frame's
-// UI sync). The Transform's local scale scales the rectangle about its pivot; rotation is not
-// taken into account in hit testing.
+// UI sync). The Transform's local scale scales the rectangle about its pivot; its rotation about
+// z turns the element and its children about the pivot as drawn, but is not taken into account
+// in hit testing (the screen rectangle stays upright).
 #pragma once
+#include <cmath>
+
 #include "engine/core/component.h"
 #include "engine/ui/rect.h"
 
@@ -22,6 +25,14 @@ struct UIFrame {
     Vec2 pivotScreen{0, 0};
     Vec2 scale{1, 1};
     Rect localRect;
+    float angle = 0;  // turn about the pivot as drawn, radians counter-clockwise (z rotations summed)
+    // A point given in this element's units relative to its pivot, on the screen (turned).
+    Vec2 ToScreen(Vec2 local) const {
+        const Vec2 p = scale * local;
+        if (angle == 0) return pivotScreen + p;
+        const float c = std::cos(angle), s = std::sin(angle);
+        return pivotScreen + Vec2{p.x * c - p.y * s, p.x * s + p.y * c};
+    }
     Rect screenRect() const {
         return Rect::MinMax(pivotScreen + scale * localRect.min(), pivotScreen + scale * localRect.max());
     }

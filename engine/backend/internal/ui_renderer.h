@@ -1,7 +1,8 @@
 // Draws every root canvas of a world (in sorting order) over the scene: images with colour,
 // sprite (simple, sliced, tiled; see image_geometry.h) and fill, text labels, and the pressed and non-interactable
-// looks of buttons; children draw after their parents, in hierarchy order. Also draws the simulated ads: banners as
-// labelled rectangles and a full-screen ad as an overlay with its close button and reward countdown.
+// looks of buttons, turned by their z rotation; children draw after their parents, in hierarchy order. Also draws the
+// simulated ads: banners as labelled rectangles and a full-screen ad as an overlay with its close button and reward
+// countdown.
 #pragma once
 #include <string>
 #include <unordered_map>
@@ -39,6 +40,10 @@ private:
     // Draws a label; its glyph layout is kept per label and made again only when the text, size,
     // box or alignment changed (laying text out allocates).
     void DrawText(const void* label, const std::string& s, float size, Rect r, int h, int v, const Color& c);
+    // The batch's quad and triangle, turned about the element's pivot when it is turned.
+    void EmitQuad(unsigned tex, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, const Color& c);
+    void EmitTriangle(unsigned tex, Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, const Color& col);
+    Vec2 Turned(Vec2 p) const;
     // A filled image: the fraction `f` of the quad r/uv0/uv1, along the image's fill method.
     void DrawFilled(const Image& img, unsigned tex, const Rect& r, Vec2 uv0, Vec2 uv1, float f, const Color& c);
     TextureCache& textures_;
@@ -57,6 +62,9 @@ private:
     std::vector<ImageQuad> quads_;
     std::vector<VisibleBanner> banners_;
     const InputSystem* input_ = nullptr;
+    float turn_ = 0;  // the turn of the element being drawn (radians), its pivot and sine/cosine
+    Vec2 turnPivot_{0, 0};
+    float turnCos_ = 1, turnSin_ = 0;
 };
 
 }  // namespace tabby::gl

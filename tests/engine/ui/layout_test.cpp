@@ -138,6 +138,25 @@ namespace {
 
 // Rows of a vertical layout group stack from the top of the group down, inactive rows take no
 // room, and the group can stretch them across its width.
+TEST_F(Layout, ATurnedElementTurnsItsChildrenAboutItsPivotButHitsUpright) {
+    Screen::SetResolution(1920, 1080, false);
+    auto* button = Element("button", canvasGo);
+    button->sizeDelta = {400, 100};
+    auto* label = Element("label", button->gameObject());
+    label->anchoredPosition = {100, 0};
+    label->sizeDelta = {50, 50};
+    const Rect upright = button->ScreenRect();
+    button->transform()->setLocalEulerAngles({0, 0, 90});
+    const UIFrame b = button->Frame();
+    EXPECT_NEAR(b.angle, kPi / 2, 1e-5f);
+    EXPECT_EQ(button->ScreenRect(), upright) << "hit testing ignores the turn";
+    const UIFrame l = label->Frame();
+    EXPECT_NEAR(l.angle, kPi / 2, 1e-5f) << "a child turns with its parent";
+    EXPECT_NEAR(l.pivotScreen.x, 960, 0.01f) << "100 units right of the pivot turn to 100 units above it";
+    EXPECT_NEAR(l.pivotScreen.y, 640, 0.01f);
+    EXPECT_NEAR(b.ToScreen({0, 50}).x, 910, 0.01f) << "the top edge's middle turns to the left";
+}
+
 TEST_F(Layout, AVerticalGroupStacksItsActiveRowsFromTheTop) {
     auto* group = Element("group", canvasGo);
     group->sizeDelta = {500, 400};  // centred: top edge at y = 540 + 200
