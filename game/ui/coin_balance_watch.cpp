@@ -11,13 +11,18 @@ Problems CoinBalanceWatch::CollectProblems() const {
     return p;
 }
 
-void CoinBalanceWatch::OnEnable() { last_ = Prefs::GetInt(balanceKey, 0); }
+void CoinBalanceWatch::OnEnable() {
+    last_ = Prefs::GetInt(balanceKey, 0);
+    pending_ = false;
+}
 
 void CoinBalanceWatch::UIPass() {
     const int now = Prefs::GetInt(balanceKey, 0);
-    const bool raised = now > last_;
+    if (now > last_) pending_ = true;
     last_ = now;
-    if (raised) OnBalanceRaised.Invoke();
+    if (!pending_ || (whenShown && !whenShown->activeInHierarchy())) return;
+    pending_ = false;
+    OnBalanceRaised.Invoke();
 }
 
 }  // namespace tabby::game::ui

@@ -113,5 +113,28 @@ TEST_F(Coins, TheBalanceWatchRunsItsEventWhenTheBalanceGrowsOnly) {
     EXPECT_EQ(tweener->currencyPool.size(), 6u) << "a rise after a purchase is a payment again";
 }
 
+TEST_F(Coins, APaymentBeforeItsDialogShowsFliesWhenTheDialogOpens) {
+    Prefs::SetInt("total_coins", 0);
+    flyer->SetActive(false);  // the flyer sits in the dialog, which opens a moment after the pay
+    GameObject* go = world.CreateObject("Watch");
+    go->SetActive(false);
+    auto* watch = go->AddComponent<CoinBalanceWatch>();
+    watch->balanceKey = "total_coins";
+    watch->whenShown = Ref<GameObject>(flyer);
+    watch->OnBalanceRaised.Add(tweener, "AddCurrency");
+    go->SetActive(true);
+    Prefs::SetInt("total_coins", 500);
+    world.RunFrames(3);
+    Prefs::SetInt("total_coins", 1000);  // the coins doubled before it opened
+    world.RunFrames(3);
+    EXPECT_TRUE(tweener->currencyPool.empty());
+    EXPECT_FALSE(logs.contains("no coins fly"));
+    flyer->SetActive(true);
+    world.RunFrames(1);
+    EXPECT_EQ(tweener->currencyPool.size(), 3u) << "one flight for the payments that waited";
+    world.RunFrames(3);
+    EXPECT_EQ(tweener->currencyPool.size(), 3u);
+}
+
 }  // namespace
 }  // namespace tabby::game::ui::testing
