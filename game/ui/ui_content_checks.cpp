@@ -48,7 +48,7 @@ const ContentCheckRegistration checks[] = {
     PresetCheck<CoinBalanceWatch>("CoinBalanceWatch"),
     PresetCheck<SpriteAnimationManager>("SpriteAnimationManager"),
     PresetCheck<CarouselTweener>("CarouselTweener"),
-    PresetCheck<CutsceneTweener>("CutsceneTweener"),
+    PresetCheck<CutsceneTweener>("ui::CutsceneTweener"),
     PresetCheck<AnimationHandler>("AnimationHandler"),
 };
 

@@ -32,7 +32,7 @@ TEST(UiContentChecks, BadPresetSettingsAreReportedWithFileAndPlace) {
           {"type": "CurrencyTweener", "fields": {"currencyPrefab": "Canvas/Promos"}},
           {"type": "BlinkingTweener", "fields": {"offDuration": 0}},
           {"type": "SpriteAnimationManager", "fields": {"speed": 0}}]}]},
-      {"name": "Film", "components": [{"type": "CutsceneTweener"}, {"type": "PathTweener", "fields": {"tweenDuration": 0}},
+      {"name": "Film", "components": [{"type": "ui::CutsceneTweener"}, {"type": "PathTweener", "fields": {"tweenDuration": 0}},
         {"type": "RectTweener", "fields": {"tweenType": 4}}, {"type": "AnimationHandler"}]}
     ]})");
     for (const char* expected : {
@@ -75,7 +75,7 @@ TEST(UiContentChecks, GoodSettingsPass) {
                                                   "currencyAmount": 5}},
           {"type": "CoinBalanceWatch", "fields": {"OnBalanceRaised": [{"target": "Canvas/Coins",
                                                   "method": "CurrencyTweener.AddCurrency"}]}}]}]},
-      {"name": "Film", "components": [{"type": "CutsceneTweener", "fields": {"cameraObject": "Camera",
+      {"name": "Film", "components": [{"type": "ui::CutsceneTweener", "fields": {"cameraObject": "Camera",
         "cutscenes": [{"startingTransform": "From", "endingTransform": "To", "duration": 4}]}}]}
     ]})");
     EXPECT_TRUE(r.ok()) << r.ToString();
