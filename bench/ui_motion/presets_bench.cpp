@@ -3,11 +3,12 @@
 // moves behind the menu with its fades) beside the same menu with every animation preset
 // switched off and its tweens stopped. Each iteration is one 60 fps frame of the whole world
 // (behaviours, routines, tweens, the interface pass), so the difference is what the presets
-// add to a frame.
+// add to a frame; allocs_per_frame says whether a frame allocates.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
 
+#include "bench/counting_new.h"
 #include "bench/scene_rig.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -51,10 +52,14 @@ struct MenuRig {
 void Measure(benchmark::State& state, MenuRig& r) {
     if (!r.scene.ok) return state.SkipWithError("the menu could not be set up");
     World& w = *r.scene.world;
+    const long allocationsBefore = bench::AllocationCount();
+    long frames = 0;
     for (auto _ : state) {
         w.Step(1.0 / 60.0);
         benchmark::ClobberMemory();
+        ++frames;
     }
+    state.counters["allocs_per_frame"] = frames ? double(bench::AllocationCount() - allocationsBefore) / frames : 0;
     const TweenSystem* tweens = TweenSystem::Of(&w);
     state.counters["tweens"] = tweens ? double(tweens->ActiveCount()) : 0;
     state.counters["presets_off"] = r.presets;
