@@ -236,8 +236,9 @@ TEST_F(Presets, VibratorWigglesEveryOneAndAHalfSecondsEndingAtMinusFifteen) {
         if (std::abs(ZAngle(go) + 15) < 0.01f) continue;
         if (lastMoving < 0 || i * frame - lastMoving > 0.3) starts.push_back(i * frame);
         lastMoving = i * frame;
-        if (std::fmod(i * frame, 1.5) > 0.8 && std::fmod(i * frame, 1.5) < 1.4)
+        if (std::fmod(i * frame, 1.5) > 0.8 && std::fmod(i * frame, 1.5) < 1.4) {
             ASSERT_NEAR(ZAngle(go), -15, 0.01f) << "between wiggles, at " << i * frame;
+        }
     }
     ASSERT_EQ(starts.size(), 4u);
     for (size_t i = 0; i < starts.size(); ++i) EXPECT_NEAR(starts[i], 1.5 * double(i), 0.05);
