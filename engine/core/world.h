@@ -147,6 +147,8 @@ public:
     void OnBehaviourEnabledChanged(Behaviour* b);
     void OnParentChanged(GameObject* go, Transform* oldParent);
     bool frameInProgress() const { return inFrame_; }
+    // Whether the world is being torn down (the game is ending): components see it in OnDestroy.
+    bool tearingDown() const { return tearingDown_; }
 
 private:
     friend class SceneManager;

@@ -1,0 +1,2 @@
+// player_switch registers with the type registry through this unit.
+#include "game/level/player_switch.h"

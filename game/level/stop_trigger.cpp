@@ -1,0 +1,2 @@
+// stopTrigger registers with the type registry through this unit.
+#include "game/level/stop_trigger.h"
