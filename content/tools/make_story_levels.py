@@ -404,6 +404,17 @@ def home_by_car():
                            [shape("Ring", "cylinder", (0, 0.03, 0), (1.0, 0.04, 1.0), "balloon_yellow")], position=p)
                        for i, p in enumerate([(2.5, 0, -14), (-1.5, 0, -12), (1.0, 0, -10.5)])], active=False)
     door = step("Door Step", (0, 0, -9.2), isFinal=True, wait3=0, wait1=0.2, wait2=0.2)
+    # The toy rides in the car's boot (on a track of its own, beside the car's).
+    toy = obj("Toy", [comp("DollyCart", path="Level/Toy Drive", speed=1.5, updateRotation=True),
+                      comp("Rigidbody", isKinematic=True, useGravity=False), comp("BoxCollider", size=[0.4, 0.4, 0.4])],
+              [shape("Ball", "sphere", (0, 0, 0), (0.35, 0.35, 0.35), "balloon_yellow")],
+              tag="PickUp", position=(0, 1.1, -24.9), active=False)
+    trunk = obj("Trunk", [volume((1.6, 2, 1.2)), comp("ActivatePickUpButton",
+                                                       grab={"path": "Level/Trunk UI/Take Toy", "component": "Button"})],
+                position=(0, 0, -19.5))
+    trunk_ui = canvas("Trunk UI", [button("Take Toy", "Take your toy from the car", (620, -120), (520, 110), "#8e24aa",
+                                          [switch("Level/Toy", False), switch("Level/Trunk UI/Take Toy", False)],
+                                          font=34, active=False)])
     gift = obj("Welcome Gift", [comp("pickupgift", cam="Level/Car/Car Cam")],
                [box("Box", (0, 0.2, 0), (0.4, 0.4, 0.4), "balloon_red")], position=(1.8, 0, -8.8))
     street = obj("Street", [comp("CityEnvironment", House="Level/Door Step", Traffic="Level/Car"),
@@ -415,7 +426,9 @@ def home_by_car():
                  [obj("Drive", [comp("DollyPath", points=[[0, 0, 0], [0, 0, 5.5]], looped=False)],
                       position=(0, 0, -23)),
                   car, handover, obj("Get Out", position=(1.8, 0.1, -16.5), rotation=(0, 0, 0)), tut, checkpoints,
-                  door, gift, street, fade, ride], start=["Level/Car"])
+                  obj("Toy Drive", [comp("DollyPath", points=[[0, 0, 0], [0, 0, 5.5]], looped=False)],
+                      position=(0, 1.1, -24.9)),
+                  door, gift, street, fade, ride, toy, trunk, trunk_ui], start=["Level/Car", "Level/Toy"])
 
 
 # ---------------------------------------------------------------- mode 3 level 3: family talk
