@@ -444,7 +444,7 @@ def family_talk():
                   [camera("Family Shot", (-5, 1.6, -2.0), (12, 180, 0)),
                    camera("Kitten Shot", (-4.0, 1.0, -3.6), (20, 200, 0), active=False),
                    cat_model("Kitten", (-4.6, 0, -5.0), (0, 30, 0), clip="happy", scale=(0.6, 0.6, 0.6), active=False),
-                   canvas("Skip", [button("Skip", "Skip", (800, 300), (220, 90), "#455a64",
+                   canvas("Skip", [button("Skip", "Skip", (780, 140), (220, 90), "#455a64",
                                           [call(f"{O}/Skip", "skip_cutscene.skip_clicked"), switch(O, False)])],
                           components=[comp("skip_cutscene")]),
                    canvas("Caption", [caption_box("Text", "The whole family is home today!", (0, -380), (1000, 100))])],
@@ -489,6 +489,8 @@ def family_talk():
                 start=["Level/Opening", "Level/Talk Panel"])
     ses = lvl["children"][2]["components"][0]["fields"]
     ses["EnableTime"] = [2.5, 8.5]
+    ses["DisableObjects"] = ["Level/Opening"]  # its caption and Skip go with the talk panel
+    ses["DisableTime"] = [8.5]
     return lvl
 
 
