@@ -1,6 +1,8 @@
 // The level scripting components: a story step's waits and count, the father's morning and
 // its three outcomes, the mother reaching the level's end, the action button's script, the
 // one-time tutorial, the per-level object switch, the car hand-over and the content rules.
+#include "engine/content/content_pack.h"
+#include "engine/content/content_report.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/level/action_manager.h"
@@ -354,6 +356,37 @@ TEST_F(Scripting, ContentMistakesAreLoggedOnceWhenTheComponentWakes) {
     go->SetActive(false);
     go->SetActive(true);
     EXPECT_EQ(logs.count("wait1 is below 0"), 1);
+}
+
+}  // namespace
+}  // namespace tabby::game::testing
+
+namespace tabby::game::testing {
+namespace {
+
+TEST(ScriptingContent, TheCheckerNamesTheFileThePlaceAndTheMistake) {
+    ContentPack pack;
+    ContentReport r;
+    ASSERT_TRUE(pack.OpenInMemory({{"scenes.json", R"({"scenes": {"0": "s.json"}})"}, {"s.json", R"({"objects": [
+      {"name": "Morning", "children": [
+        {"name": "Step", "components": [{"type": "object_handler", "fields": {"wait2": -1}}]},
+        {"name": "Dad", "components": [{"type": "Level1_Dad_Handler", "fields": {"wait5": -2}}]},
+        {"name": "Enter", "components": [{"type": "entering_trigger", "fields": {"dad_handler": "Morning/Step"}}]},
+        {"name": "Props", "components": [{"type": "DisableObjectswithLevels", "fields": {"DisableObjectslevelwise": [
+          {"disableobjects": ["Morning/Step"], "levelno": 1, "modeno": 3}]}}]}
+      ]}
+    ]})"}},
+                                  r));
+    pack.Check(r);
+    for (const char* expected : {
+             "s.json: Morning/Step object_handler: wait2 is below 0",
+             "s.json: Morning/Dad Level1_Dad_Handler: wait5 is below 0",
+             "Level1_Dad_Handler: required reference scene1 is empty",
+             "s.json: Morning/Enter entering_trigger: required reference timer is empty",
+             "dad_handler has no Level1_Dad_Handler",
+             "s.json: Morning/Props DisableObjectswithLevels: DisableObjectslevelwise[0] lists objects",
+         })
+        EXPECT_TRUE(r.Contains(expected)) << expected << "\n" << r.ToString();
 }
 
 }  // namespace
