@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/localization.h"
+
 namespace tabby {
 
 namespace {
@@ -71,6 +73,34 @@ void ContentCheckContext::RequireListAtLeast(const std::string& list, int n, con
     Json j = Field(list);
     int have = j.is_array() ? int(j.size()) : 0;
     if (have < n) Error(list + " has " + std::to_string(have) + " entries but " + why + " needs " + std::to_string(n));
+}
+
+void ContentCheckContext::RequireTranslated(const std::string& field, const std::string& member) {
+    if (Localization::tables().empty()) return;
+    auto check = [&](const Json& v) {
+        if (!v.is_string()) return;
+        const std::string& t = v.get_ref<const std::string&>();
+        const bool hasLetter =
+            std::any_of(t.begin(), t.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+        if (hasLetter && !Localization::IdOf(t)) Error(field + ": text '" + t + "' is in no string table");
+    };
+    auto entry = [&](const Json& v) {
+        if (!member.empty() && v.is_object()) {
+            if (auto it = v.find(member); it != v.end()) {
+                if (it->is_array())
+                    for (const Json& x : *it) check(x);
+                else
+                    check(*it);
+            }
+        } else {
+            check(v);
+        }
+    };
+    Json j = Field(field);
+    if (j.is_array())
+        for (const Json& v : j) entry(v);
+    else
+        entry(j);
 }
 
 void RegisterContentCheck(const std::string& typeName, ContentCheck fn, ContentCheckKind kind) {

@@ -38,6 +38,11 @@ public:
     void RequireRefs(std::initializer_list<const char*> fields);
     // An error when list field `list` has fewer than `n` entries (`why` names what needs them).
     void RequireListAtLeast(const std::string& list, int n, const std::string& why);
+    // For a field holding a text the code shows (or a list of them, or of records whose
+    // `member` is one): an error for each text with a Latin letter that the string tables do
+    // not carry as an English text (Localization::IdOf), so no language shows it untranslated.
+    // Does nothing while no tables are loaded.
+    void RequireTranslated(const std::string& field, const std::string& member = "");
 
 private:
     const Object& checked_;

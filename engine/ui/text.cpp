@@ -12,6 +12,13 @@ void Text::SetTextId(const std::string& id) {
     Localize();
 }
 
+void Text::SetLocalizedText(const std::string& english) {
+    if (const std::string* id = Localization::IdOf(english))
+        SetTextId(*id);
+    else
+        SetText(english);
+}
+
 void Text::Localize() {
     if (textId.empty() || shownGeneration_ == Localization::generation()) return;
     // Something else wrote the label since the table's text was shown (or before the first

@@ -40,6 +40,9 @@ public:
     }
     // Shows the text of `id` in the current language, and keeps it so.
     void SetTextId(const std::string& id);
+    // Shows an English text from the game's data in the current language and keeps it so when
+    // the string tables carry it (Localization::IdOf); else shows it as it stands.
+    void SetLocalizedText(const std::string& english);
     // Brings `text` up to date with the string tables when they changed since it was shown.
     void Localize();
 
@@ -49,7 +52,7 @@ public:
 
     TABBY_COMPONENT_OF(Text, Graphic,
                        FIELDS(text, textId, fontSize, alignment, fontStyle, font, richText, bestFit)
-                           METHODS(SetText, SetTextId))
+                           METHODS(SetText, SetTextId, SetLocalizedText))
 
 private:
     uint64_t shownGeneration_ = 0;

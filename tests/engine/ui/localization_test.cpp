@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/content_checks.h"
 #include "engine/content/content_pack.h"
 #include "engine/core/asset.h"
 #include "engine/core/world.h"
@@ -62,6 +63,56 @@ TEST_F(Localized, LabelsFollowTheLanguageAtOnceWithTheFirstLanguageStandingIn) {
     EXPECT_EQ(hidden->text, "PLAY");
     EXPECT_FALSE(Localization::SetLanguage(2)) << "no such language";
     EXPECT_EQ(Localization::language(), 0);
+}
+
+TEST_F(Localized, TextsFromDataAreFoundByTheirEnglishAndFollowTheLanguage) {
+    Localization::SetTables(
+        {{"en", "English", {{"task.crates", "Break the crates"}, {"quiz.score", "RIGHT {0}/{1}"}}},
+         {"ja", "日本語", {{"task.crates", "箱をこわそう"}, {"quiz.score", "正解 {1}問中{0}問 {2}"}}}});
+    Text* task = Label("Task", "");
+    task->SetLocalizedText("Break the crates");
+    Text* name = Label("Name", "");
+    name->SetLocalizedText("Ginger");  // no table has it: shown as it stands
+    w.RunFrames(1);
+    EXPECT_EQ(task->text, "Break the crates");
+    ASSERT_TRUE(Localization::SetLanguage(1));
+    w.RunFrames(1);
+    EXPECT_EQ(task->text, "箱をこわそう");
+    EXPECT_EQ(name->text, "Ginger");
+    EXPECT_EQ(Localization::Translate("Break the crates"), "箱をこわそう");
+    EXPECT_EQ(Localization::Translate("Ginger"), "Ginger");
+    ASSERT_NE(Localization::IdOf("Break the crates"), nullptr);
+    EXPECT_EQ(*Localization::IdOf("Break the crates"), "task.crates");
+    EXPECT_EQ(Localization::IdOf("箱をこわそう"), nullptr) << "only the English is a key";
+    // Each language orders the arguments; a place past the arguments stays as written.
+    EXPECT_EQ(Localization::Format("quiz.score", {"3", "6"}), "正解 6問中3問 {2}");
+    ASSERT_TRUE(Localization::SetLanguage(0));
+    EXPECT_EQ(Localization::Format("quiz.score", {"3", "6"}), "RIGHT 3/6");
+    EXPECT_EQ(Localization::Format("quiz.nothing", {"3"}), "[quiz.nothing]");
+}
+
+TEST_F(Localized, TheCheckerReportsShownTextsNoTableCarries) {
+    Localization::SetTables({{"en", "English", {{"task.crates", "Break the crates"}}}});
+    struct Case {
+        const char* text;
+        bool reported;
+    } cases[] = {{"Break the crates", false}, {"Ginger", true}, {"+100", false}, {"", false}, {"3/6", false}};
+    for (const Case& c : cases) {
+        Text* t = Label("Label", "");
+        t->text = c.text;
+        ContentReport report;
+        ContentCheckContext ctx(*t, report, "scene.json", "Label Text");
+        ctx.RequireTranslated("text");
+        EXPECT_EQ(report.ToString().find("text 'Ginger' is in no string table") != std::string::npos, c.reported)
+            << c.text << ": " << report.ToString();
+    }
+    Localization::Reset();
+    Text* t = Label("Label", "");
+    t->text = "Ginger";
+    ContentReport report;
+    ContentCheckContext ctx(*t, report, "scene.json", "Label Text");
+    ctx.RequireTranslated("text");
+    EXPECT_TRUE(report.ok()) << "no tables loaded: nothing to compare with";
 }
 
 TEST(StringTableFiles, ThePackReportsMissingAndUnknownIdsAndLoadsTheTables) {
