@@ -45,19 +45,19 @@ void BM_PlainLoopFrame(benchmark::State& state) {
     struct Item {
         Transform* t;
         Vec3 from, to;
-        float duration;
+        double duration, inverse;  // the tween system keeps 1 / duration likewise
         double elapsed;
     };
     std::vector<Item> items;
     for (int i = 0; i < n; ++i)
-        items.push_back(
-            {s.transforms[i], s.transforms[i]->localPosition(), Vec3(float(i), 1, 2), 1.0f + float(i % 7) * 0.1f, 0});
+        items.push_back({s.transforms[i], s.transforms[i]->localPosition(), Vec3(float(i), 1, 2),
+                         1.0f + float(i % 7) * 0.1f, 1.0 / double(1.0f + float(i % 7) * 0.1f), 0});
     const double dt = 1.0 / 60;
     for (auto _ : state) {
         for (auto& it : items) {
             it.elapsed += dt;
-            double loops = std::floor(it.elapsed / it.duration);
-            float u = float((it.elapsed - loops * it.duration) / it.duration);
+            double loops = std::floor(it.elapsed * it.inverse);
+            float u = float((it.elapsed - loops * it.duration) * it.inverse);
             if (int64_t(loops) & 1) u = 1 - u;
             float e = EvaluateEase(Ease::OutQuad, u);
             it.t->setLocalPosition(it.from + (it.to - it.from) * e);

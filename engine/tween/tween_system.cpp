@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kEpsilon = 1e-7;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr size_t kTweenPrefetchAhead = 8;  // runs between a prefetch and its use
 
 // Live systems by serial, so a handle never reaches a system of a world that is gone.
 struct Registry {
@@ -37,11 +38,12 @@ struct LoopPos {
 
 // Eased progress of a running loop at time t (t >= 0, before the run's end, duration > 0): the
 // one computation of the slot path and the fast lane, so both give the same values.
-inline float EasedAt(Ease ease, LoopType loopType, double duration, double t) {
-    const int64_t loop = int64_t(t / duration + kEpsilon);  // truncation is floor for t >= 0
+// `inverse` is 1 / duration (kept by fast-lane runs, so a frame multiplies instead of dividing).
+inline float EasedAt(Ease ease, LoopType loopType, double duration, double inverse, double t) {
+    const int64_t loop = int64_t(t * inverse + kEpsilon);  // truncation is floor for t >= 0
     double local = t - double(loop) * duration;
     if (local < 0) local = 0;
-    const float u = float(local / duration);
+    const float u = float(local * inverse);
     const bool back = loopType == LoopType::Yoyo && (loop & 1);
     float k = EvaluateEase(ease, back ? 1 - u : u);
     if (loopType == LoopType::Incremental) k += float(loop);
@@ -173,6 +175,7 @@ void TweenSystem::Release(uint32_t index) {
     if (!s.alive) return;
     if (s.run != kNoTweenSlot) {
         active_[s.run].dropped = true;
+        runsDropped_ = true;
         active_[s.run].fast = false;
     }
     s.alive = false;
@@ -262,7 +265,10 @@ bool TweenSystem::AddToSequence(uint32_t seq, SequenceEntry entry, const Tween& 
         }
         c->sequenced = true;
         c->parent = seq;
-        if (c->run != kNoTweenSlot) active_[c->run].dropped = true;  // the sequence drives it now
+        if (c->run != kNoTweenSlot) {
+            active_[c->run].dropped = true;  // the sequence drives it now
+            runsDropped_ = true;
+        }
         c->elapsedDelay = 0;
         entry.child = child.index_;
     }
@@ -313,6 +319,7 @@ void TweenSystem::TryFastLane(size_t run) {
     r.position = s.position;
     r.full = full;
     r.duration = double(s.duration);
+    r.inverseDuration = 1.0 / r.duration;
     for (int k = 0; k < 3; ++k) {
         r.from[k] = s.from[k];
         r.change[k] = s.change[k];
@@ -329,7 +336,7 @@ bool TweenSystem::StepFast(TweenRun& r, double dt) {
     const double next = r.position + dt;
     if (next + kEpsilon >= r.full) return false;
     if (next == r.position) return true;
-    const float k = EasedAt(r.ease, r.loopType, r.duration, next);
+    const float k = EasedAt(r.ease, r.loopType, r.duration, r.inverseDuration, next);
     const float v[3] = {r.from[0] + r.change[0] * k, r.from[1] + r.change[1] * k, r.from[2] + r.change[2] * k};
     WriteTransform(r.write, r.axisMask, r.target, v);
     r.position = next;
@@ -342,6 +349,13 @@ void TweenSystem::OnLateFrame() {
     // New tweens made by callbacks join the end of the list and are seen in this pass (with no
     // time to play yet, as they were made in this frame). By index: callbacks may add runs.
     for (size_t i = 0; i < active_.size(); ++i) {
+        // The targets and life tokens of the runs ahead are scattered over the heap: ask for
+        // them early, so the step does not wait on memory (most of its cost with many tweens).
+        if (i + kTweenPrefetchAhead < active_.size()) {
+            const TweenRun& ahead = active_[i + kTweenPrefetchAhead];
+            __builtin_prefetch(ahead.life);
+            __builtin_prefetch(ahead.target, 1);
+        }
         TweenRun& run = active_[i];
         if (run.dropped) continue;
         if (run.fast) {
@@ -358,6 +372,13 @@ void TweenSystem::OnLateFrame() {
         TryFastLane(i);
     }
     --busy_;
+    if (runsDropped_) CompactRuns();
+    FlushFree();
+}
+
+// Removes the runs that ended or joined a sequence, keeping the others in creation order.
+void TweenSystem::CompactRuns() {
+    runsDropped_ = false;
     size_t w = 0;
     for (size_t r = 0; r < active_.size(); ++r) {
         TweenRun& run = active_[r];
@@ -374,7 +395,6 @@ void TweenSystem::OnLateFrame() {
         ++w;
     }
     active_.resize(w);
-    FlushFree();
 }
 
 double TweenSystem::FullDuration(const TweenSlot& s) const {
@@ -481,7 +501,7 @@ bool TweenSystem::RenderTween(uint32_t index, double prev, double t) {
     if (s.ops && s.ops->write && (!s.guarded || s.guard)) {
         float k;
         if (s.duration > 0 && t + kEpsilon < FullDuration(s)) {
-            k = EasedAt(s.ease, s.loopType, double(s.duration), t);
+            k = EasedAt(s.ease, s.loopType, double(s.duration), 1.0 / double(s.duration), t);
         } else {
             LoopPos p = Locate(s, t);
             float u = s.duration > 0 ? float(p.local / s.duration) : 1.0f;

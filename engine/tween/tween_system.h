@@ -183,6 +183,7 @@ private:
         double position = 0;
         double full = 0;
         double duration = 0;
+        double inverseDuration = 0;
         float from[3] = {0, 0, 0};
         float change[3] = {0, 0, 0};
         Transform* target = nullptr;
@@ -216,6 +217,8 @@ private:
     std::vector<uint32_t> freeList_;
     std::vector<uint32_t> pendingFree_;
     std::vector<TweenRun> active_;
+    bool runsDropped_ = false;  // some run of active_ is marked dropped
+    void CompactRuns();
     int busy_ = 0;
     uint32_t shakeState_ = 0x9e3779b9u;
 };
