@@ -76,24 +76,29 @@ void FontFace::Rasterize(unsigned cp, float scale, GlyphBitmap& out) const {
     stbtt_MakeGlyphBitmap(&impl_->info, out.coverage.data(), out.width, out.height, out.width, scale, scale, glyph);
 }
 
-const FontFace* FontFace::Default() {
-    static std::once_flag once;
-    static FontFace face;
-    std::call_once(once, [] {
+namespace {
+// Loads `face` from `path` the first time either font is asked for; `report` says why it failed.
+const FontFace* LoadFontFaceOnce(std::once_flag& once, FontFace& face, const char* path,
+                                 void (*report)(std::string_view)) {
+    std::call_once(once, [&] {
         std::string error;
-        if (!face.Load(kDefaultFontPath, error)) LogError(error);
+        if (!face.Load(path, error)) report(error);
     });
     return face.loaded() ? &face : nullptr;
 }
+}  // namespace
 
+const FontFace* FontFace::Default() {
+    static std::once_flag once;
+    static FontFace face;
+    return LoadFontFaceOnce(once, face, kDefaultFontPath, LogError);
+}
+
+// The fallback is optional (the pack's texts may not need it), so a missing one only warns.
 const FontFace* FontFace::Fallback() {
     static std::once_flag once;
     static FontFace face;
-    std::call_once(once, [] {
-        std::string error;
-        if (!face.Load(kFallbackFontPath, error)) LogWarning(error);
-    });
-    return face.loaded() ? &face : nullptr;
+    return LoadFontFaceOnce(once, face, kFallbackFontPath, LogWarning);
 }
 
 }  // namespace tabby

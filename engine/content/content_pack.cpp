@@ -220,33 +220,26 @@ bool ContentPack::ReadIndex(ContentReport& report) {
         if (e.name.empty()) e.name = fs::path(e.file).stem().string();
         scenes_.push_back(std::move(e));
     }
-    if (doc->contains("assets")) {
-        const Json& a = (*doc)["assets"];
-        if (!a.is_array())
-            report.Add(file, "assets", "expected a list of asset files");
-        else
-            for (size_t i = 0; i < a.size(); ++i) {
-                std::string norm;
-                if (!a[i].is_string() || !NormalizePackPath(a[i].get<std::string>(), norm))
-                    report.Add(file, "assets[" + std::to_string(i) + "]", "expected a file name inside the pack");
-                else
-                    assetFiles_.push_back(norm);
-            }
-    }
+    // "assets" and "strings" are lists of pack files.
+    auto fileList = [&](const char* key, const char* what, std::vector<std::string>& out) {
+        if (!doc->contains(key)) return;
+        const Json& a = (*doc)[key];
+        if (!a.is_array()) {
+            report.Add(file, key, std::string("expected a list of ") + what);
+            return;
+        }
+        for (size_t i = 0; i < a.size(); ++i) {
+            std::string norm;
+            if (!a[i].is_string() || !NormalizePackPath(a[i].get<std::string>(), norm))
+                report.Add(file, std::string(key) + "[" + std::to_string(i) + "]",
+                           "expected a file name inside the pack");
+            else
+                out.push_back(norm);
+        }
+    };
+    fileList("assets", "asset files", assetFiles_);
     stringFiles_.clear();
-    if (doc->contains("strings")) {
-        const Json& a = (*doc)["strings"];
-        if (!a.is_array())
-            report.Add(file, "strings", "expected a list of string table files, one per language");
-        else
-            for (size_t i = 0; i < a.size(); ++i) {
-                std::string norm;
-                if (!a[i].is_string() || !NormalizePackPath(a[i].get<std::string>(), norm))
-                    report.Add(file, "strings[" + std::to_string(i) + "]", "expected a file name inside the pack");
-                else
-                    stringFiles_.push_back(norm);
-            }
-    }
+    fileList("strings", "string table files, one per language", stringFiles_);
     return report.size() == before;
 }
 
