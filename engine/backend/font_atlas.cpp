@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/internal/text_wrap.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
 
@@ -26,12 +27,16 @@ bool FontAtlas::Load(const std::string& path, float bakePixels) {
     penX_ = penY_ = 1;
     rowH_ = 0;
     full_ = false;
-    // An empty atlas: white, with each glyph's coverage as alpha, so one shader draws text and images.
-    std::vector<unsigned char> clear(size_t(atlasW_) * atlasH_ * 4, 0);
-    for (size_t i = 0; i < clear.size(); i += 4) clear[i] = clear[i + 1] = clear[i + 2] = 255;
+    // One byte of coverage a texel, read by the shaders as white with that coverage as alpha
+    // (the swizzle), so one shader draws text and images, and the atlas is big enough for the
+    // kana and kanji of the Japanese texts at a quarter of the memory of colour texels.
+    std::vector<unsigned char> clear(size_t(atlasW_) * atlasH_, 0);
     if (!texture_) glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasW_, atlasH_, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasW_, atlasH_, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+    const GLint whiteWithCoverage[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithCoverage);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (unsigned cp = 32; cp < 127; ++cp) Add(cp);
@@ -63,11 +68,9 @@ bool FontAtlas::Add(unsigned cp, const FontFace& face, float scale) {
         return false;
     }
     if (w > 0 && h > 0) {
-        rgba_.assign(size_t(w) * h * 4, 255);
-        for (size_t i = 0; i < bitmap_.coverage.size(); ++i) rgba_[i * 4 + 3] = bitmap_.coverage[i];
         glBindTexture(GL_TEXTURE_2D, texture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, penX_, penY_, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba_.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, penX_, penY_, w, h, GL_RED, GL_UNSIGNED_BYTE, bitmap_.coverage.data());
     }
     glyphs_[cp] = Glyph{float(penX_),        float(penY_),        float(penX_ + w), float(penY_ + h),
                         float(bitmap_.xoff), float(bitmap_.yoff), bitmap_.advance};
@@ -117,19 +120,14 @@ void FontAtlas::Layout(const std::string& text, float size, Vec2 min, Vec2 max, 
         size_t nl = text.find('\n', start);
         std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         std::string cur;
-        size_t p = 0;
-        while (p <= para.size()) {
-            size_t sp = para.find(' ', p);
-            std::string word = para.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
-            std::string trial = cur.empty() ? word : cur + " " + word;
+        for (const WrapPiece& piece : WrapPieces(para)) {
+            std::string trial = cur.empty() ? piece.text : cur + (piece.afterSpace ? " " : "") + piece.text;
             if (!cur.empty() && LineWidth(trial, size) > boxW) {
                 lines.push_back(cur);
-                cur = word;
+                cur = piece.text;
             } else {
-                cur = trial;
+                cur = std::move(trial);
             }
-            if (sp == std::string::npos) break;
-            p = sp + 1;
         }
         lines.push_back(cur);
         if (nl == std::string::npos) break;

@@ -302,7 +302,7 @@ bool FrontEnd::Open(const FrontEndOptions& o, std::string& error) {
     impl_->Resize(w, h);
     impl_->textures = std::make_unique<gl::TextureCache>(o.contentDir);
     impl_->font = std::make_unique<gl::FontAtlas>();
-    impl_->font->Load(o.fontPath);
+    if (impl_->font->Load(o.fontPath)) impl_->font->LoadFallback(kFallbackFontPath);
     impl_->scene = std::make_unique<gl::SceneRenderer>(o.contentDir);
     impl_->ui = std::make_unique<gl::UiRenderer>(*impl_->textures, *impl_->font);
     impl_->audio = std::make_unique<SdlAudio>(o.contentDir);

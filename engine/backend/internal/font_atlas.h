@@ -54,10 +54,9 @@ private:
     std::unordered_set<unsigned> reported_;  // characters the font lacks, logged once each
     std::vector<unsigned> codePoints_;       // scratch for decoding
     GlyphBitmap bitmap_;                     // scratch for rasterizing
-    std::vector<unsigned char> rgba_;        // scratch for uploading
     float bake_ = 48, scale_ = 0;
     float ascent_ = 0, lineGap_ = 0;
-    int atlasW_ = 1024, atlasH_ = 1024;
+    int atlasW_ = 2048, atlasH_ = 2048;
     int penX_ = 1, penY_ = 1, rowH_ = 0;  // the shelf packer: next free place and current row height
     bool full_ = false;
     unsigned texture_ = 0;

@@ -1,0 +1,57 @@
+#include "engine/backend/internal/text_wrap.h"
+
+#include "engine/core/utf8.h"
+
+namespace tabby::gl {
+
+namespace {
+// Scripts written without spaces between words (Japanese kana and kanji, Chinese, full-width
+// forms): a line may break between any two of their characters.
+bool BreaksAnywhere(unsigned cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+// Marks that never start a line (closing brackets, stops and commas, the long vowel).
+bool NeverStartsALine(unsigned cp) {
+    switch (cp) {
+        case '!': case '?': case '.': case ',': case ')': case ':': case ';':
+        case 0x3001:
+        case 0x3002:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0xFF0C:
+        case 0xFF0E:
+        case 0x300D:
+        case 0x300F:
+        case 0xFF09:
+        case 0x30FC:
+        case 0x2026:
+        case 0x30FB:
+        case 0xFF5E:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+std::vector<WrapPiece> WrapPieces(const std::string& para) {
+    std::vector<WrapPiece> pieces;
+    bool space = false;  // a space came since the last piece
+    for (unsigned cp : DecodeUtf8(para)) {
+        if (cp == ' ') {
+            space = true;
+            continue;
+        }
+        const bool alone = BreaksAnywhere(cp) && !NeverStartsALine(cp);
+        const bool joins = !space && !pieces.empty() &&
+                           (NeverStartsALine(cp) || (!alone && !BreaksAnywhere(DecodeUtf8(pieces.back().text).back())));
+        if (joins)
+            pieces.back().text += EncodeUtf8(cp);
+        else
+            pieces.push_back(WrapPiece{EncodeUtf8(cp), space});
+        space = false;
+    }
+    return pieces;
+}
+
+}  // namespace tabby::gl
