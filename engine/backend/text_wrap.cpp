@@ -13,7 +13,13 @@ bool BreaksAnywhere(unsigned cp) {
 // Marks that never start a line (closing brackets, stops and commas, the long vowel).
 bool NeverStartsALine(unsigned cp) {
     switch (cp) {
-        case '!': case '?': case '.': case ',': case ')': case ':': case ';':
+        case '!':
+        case '?':
+        case '.':
+        case ',':
+        case ')':
+        case ':':
+        case ';':
         case 0x3001:
         case 0x3002:
         case 0xFF01:
