@@ -15,6 +15,7 @@
 #include "engine/ui/image_geometry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 
 namespace tabby::gl {
@@ -42,7 +43,8 @@ void UiRenderer::Draw(World& world, int width, int height) {
     batch_.End();
 }
 
-void UiRenderer::DrawText(const void* label, const std::string& s, float size, Rect r, int h, int v, const Color& c) {
+void UiRenderer::DrawText(const void* label, const std::string& s, float size, Rect r, int h, int v, const Color& c,
+                          const TextShadow* shadow) {
     if (!font_.loaded() || s.empty()) return;
     if (layouts_.size() > 4096) layouts_.clear();  // labels come and go; keep the cache bounded
     CachedText& cached = layouts_[label];
@@ -55,6 +57,9 @@ void UiRenderer::DrawText(const void* label, const std::string& s, float size, R
         cached.quads.clear();
         font_.Layout(s, size, r.min(), r.max(), h, v, cached.quads);
     }
+    if (shadow)
+        for (auto& g : cached.quads)
+            EmitQuad(font_.texture(), g.p0 + shadow->offset, g.p1 + shadow->offset, g.uv0, g.uv1, shadow->color);
     for (auto& g : cached.quads) EmitQuad(font_.texture(), g.p0, g.p1, g.uv0, g.uv1, c);
 }
 
@@ -128,8 +133,15 @@ void UiRenderer::DrawObject(GameObject* go, const UIFrame& frame) {
             int a = int(txt->alignment);
             float scale = frame.scale.y;
             Color c = WithAlpha(txt->color, txt->effectiveAlpha());
+            TextShadow shadow;
+            const Shadow* sh = go->GetComponent<Shadow>();
+            if (sh && sh->enabled()) {
+                shadow.offset = sh->ScreenOffset(scale);
+                shadow.color = WithAlpha(sh->effectColor, sh->effectColor.a * c.a);
+            }
             // The player's text size scales every label.
-            DrawText(txt, txt->text, float(txt->fontSize) * scale * DisplaySettings::textScale(), r, a % 3, a / 3, c);
+            DrawText(txt, txt->text, float(txt->fontSize) * scale * DisplaySettings::textScale(), r, a % 3, a / 3, c,
+                     sh && sh->enabled() ? &shadow : nullptr);
         }
     }
     for (auto* ch : go->transform()->children()) DrawObject(ch->gameObject(), ChildFrame(ch->gameObject(), frame));

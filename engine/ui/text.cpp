@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/core/localization.h"
+#include "engine/ui/shadow.h"  // registers the label effect wherever labels are
 
 namespace tabby {
 

@@ -39,7 +39,13 @@ private:
     void DrawObject(GameObject* go, const UIFrame& frame);
     // Draws a label; its glyph layout is kept per label and made again only when the text, size,
     // box or alignment changed (laying text out allocates).
-    void DrawText(const void* label, const std::string& s, float size, Rect r, int h, int v, const Color& c);
+    // A copy of a label drawn first, offset and in its own colour (the Shadow component).
+    struct TextShadow {
+        Vec2 offset{0, 0};
+        Color color;
+    };
+    void DrawText(const void* label, const std::string& s, float size, Rect r, int h, int v, const Color& c,
+                  const TextShadow* shadow = nullptr);
     // The batch's quad and triangle, turned about the element's pivot when it is turned.
     void EmitQuad(unsigned tex, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, const Color& c);
     void EmitTriangle(unsigned tex, Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, const Color& col);

@@ -388,6 +388,7 @@ TEST_F(FrontEndSmoke, ARewardedVideoPaysOnlyWhenItsShownCountdownRanOut) {
 
 }  // namespace
 
+#include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -424,6 +425,50 @@ TEST_F(FrontEndSmoke, LabelsDrawEveryCharacterTheFontHas) {
         }
     EXPECT_GT(lit, 200) << "the euro sign is drawn";
     EXPECT_GT(differ, lit / 4) << "and it is not the question mark";
+}
+
+// Japanese comes from the fallback font behind the interface font, and a Shadow draws a label's
+// copy offset in its own colour behind it.
+TEST_F(FrontEndSmoke, JapaneseLabelsUseTheFallbackFontAndShadowsDrawBehindLabels) {
+    World world;
+    GameObject* canvasObj = world.CreateObject("Canvas");
+    canvasObj->AddComponent<Canvas>()->referenceResolution = {480, 120};
+    canvasObj->AddComponent<RectTransform>();
+    auto label = [&](const char* text, float x) {
+        GameObject* go = world.CreateObject(text, canvasObj->transform());
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->pivot = {0, 0};
+        rt->anchoredPosition = {x, 0};
+        rt->sizeDelta = {160, 120};
+        auto* t = go->AddComponent<Text>();
+        t->text = text;
+        t->fontSize = 90;
+        t->alignment = TextAnchor::MiddleCenter;
+        return go;
+    };
+    label("\xe3\x81\xad", 0);    // ね
+    label("\xef\xbf\xbd", 160);  // what a character no font has is drawn as
+    GameObject* shadowed = label("I", 320);
+    auto* shadow = shadowed->AddComponent<Shadow>();
+    shadow->effectColor = Color{1, 0, 0, 1};
+    shadow->effectDistance = {12, 0};
+    std::vector<unsigned char> px = TwoFrameShot(world, 480, 120);
+    ASSERT_FALSE(px.empty());
+    int kana = 0, differ = 0, white = 0, red = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const Pixel a = At(px.data(), 480, x, y), box = At(px.data(), 480, x + 160, y);
+            const Pixel b = At(px.data(), 480, x + 320, y);
+            kana += a.r > 128 && a.g > 128;
+            differ += (a.r > 128) != (box.r > 128);
+            white += b.r > 128 && b.g > 128;
+            red += b.r > 128 && b.g < 60;
+        }
+    EXPECT_GT(kana, 200) << "the kana is drawn";
+    EXPECT_GT(differ, kana / 4) << "and it is not the replacement character";
+    EXPECT_GT(white, 100) << "the label itself";
+    EXPECT_GT(red, 100) << "its shadow shows beside it";
 }
 
 }  // namespace
