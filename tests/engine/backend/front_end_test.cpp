@@ -472,3 +472,49 @@ TEST_F(FrontEndSmoke, JapaneseLabelsUseTheFallbackFontAndShadowsDrawBehindLabels
 }
 
 }  // namespace
+
+#include <chrono>
+#include <thread>
+
+namespace tabby {
+namespace {
+
+// A window that loses the focus holds the game, as a phone holds an app in the background:
+// no frame runs until the focus comes back, and the time away is not handed to the game.
+TEST_F(FrontEndSmoke, LosingTheFocusHoldsTheGameUntilItComesBack) {
+    World world;
+    FrontEndOptions opt;
+    opt.width = 160;
+    opt.height = 120;
+    opt.vsync = false;
+    opt.frames = 6;
+    opt.fixedFrameSeconds = 1.0 / 60;
+    FrontEnd fe;
+    std::string err;
+    ASSERT_TRUE(fe.Open(opt, err)) << err;
+    auto windowEvent = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    int frames = 0;
+    std::thread back;
+    const auto start = std::chrono::steady_clock::now();
+    fe.Run(world, nullptr, [&](double) {
+        if (++frames != 2) return;
+        windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        back = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        });
+    });
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    back.join();
+    EXPECT_EQ(frames, 6) << "the game runs on after the focus is back";
+    EXPECT_GE(took, 0.4) << "nothing ran while the window was in the background";
+    EXPECT_NEAR(world.clock().time, 6.0 / 60, 1e-9) << "the time away is not the game's";
+}
+
+}  // namespace
+}  // namespace tabby
