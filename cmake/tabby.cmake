@@ -162,6 +162,7 @@ include(GoogleTest)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(glm REQUIRED)
 # The window front end's libraries (found here so that its tests and benches can name them).
 find_package(SDL2 REQUIRED)

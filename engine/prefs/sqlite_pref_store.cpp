@@ -2,44 +2,26 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/prefs/internal/damaged_file.h"
+#include "engine/prefs/internal/pref_journal.h"
+#include "engine/prefs/internal/pref_log_files.h"
+#include "engine/prefs/internal/pref_log_record.h"
+#include "engine/prefs/internal/pref_table.h"
 
 namespace tabby {
 namespace fs = std::filesystem;
 
 namespace {
 
-// Stored type codes; the value column holds an integer, a float's bit pattern, or text.
-enum StoredType : int { kInt = 1, kFloat = 2, kString = 3 };
-
-// Log size, in frames (one page of 4 KB each, the least a commit writes), at which the
-// background thread checkpoints it. Under a sustained stream of writes that thread never catches
-// up with the end of the log, so the log cannot restart from its beginning; at the second size
-// the thread checkpoints it in full and truncates it (between two writes: the writer never
-// checkpoints, syncs or truncates itself). The log file stays around 2 MB under a stream of
-// writes and about 260 KB at a game's pace.
-constexpr int kCheckpointFrames = 64;
-constexpr int kTruncateFrames = 500;
-// The writer never cuts the log back itself (that would be a truncation inside a game write);
-// the background thread's truncating checkpoints do.
-constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=-1";
-
-// How long a write waits for another connection's lock before it fails.
+// How long opening waits for another connection's lock before it gives up.
 constexpr int kBusyTimeoutMs = 200;
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs("
-    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
-constexpr const char* kUpsert =
-    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
-constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
-constexpr const char* kClear = "DELETE FROM prefs";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 
 // Codes that mean the file itself is broken, as opposed to locked, unreadable or full.
@@ -64,7 +46,13 @@ SqlitePrefStore::SqlitePrefStore(std::string path) : path_(plainFilePath(path)) 
 SqlitePrefStore::~SqlitePrefStore() {
     batchDepth_ = 0;  // a batch left open still reaches the file
     if (durable_ && !Flush()) LogError("Prefs: the latest changes could not be saved to " + path_);
-    CloseFile();
+    journal_.reset();  // the last store of the file stores the log and deletes it
+}
+
+std::string SqlitePrefStore::LogPath() const { return durable_ ? journal_->LogPath() : std::string(); }
+
+bool SqlitePrefStore::WaitUntilStored(std::chrono::milliseconds timeout) const {
+    return durable_ && journal_->WaitUntilStored(timeout);
 }
 
 void SqlitePrefStore::OpenOrRecover() {
@@ -76,10 +64,22 @@ void SqlitePrefStore::OpenOrRecover() {
     }
     const bool wasEmptyFile = fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec;
 
+    // Writes go to the change log of a store of this file already open in this process, or to
+    // a new one when this process can claim the file's logs.
+    std::shared_ptr<PrefJournal> journal = PrefJournal::Find(path_);
+    PrefLogLock lock;
+    std::string lockError;
+    const PrefLogLock::Result claim = journal ? PrefLogLock::Result::Held : lock.Acquire(path_, lockError);
+    // Opened before the table is read: a log that the running journal stores and deletes
+    // meanwhile stays readable, so nothing falls between the table and the logs.
+    PrefLogSet logs;
+    logs.Open(path_);
+
     std::string reason;
-    OpenResult result = TryOpen(reason);
+    OpenResult result = claim == PrefLogLock::Result::Busy ? OpenResult::Unavailable : TryOpen(reason);
+    if (claim == PrefLogLock::Result::Busy) reason = lockError;
     if (result == OpenResult::Damaged) {
-        CloseFile();
+        db_.Close();
         values_.Clear();
         std::string error;
         std::string moved = MoveAsideDamaged(path_, error);
@@ -91,25 +91,62 @@ void SqlitePrefStore::OpenOrRecover() {
         result = TryOpen(reason);
     }
     if (result != OpenResult::Ok) {
-        CloseFile();
+        db_.Close();
         values_.Clear();
         std::string readError;
         if (TryOpenReadOnly(readError)) {
-            readOnly_ = true;
-            LogError("Prefs: the preference store " + path_ + " can only be read (" + reason +
-                     "); the saved progress is shown, but changes this session are kept in memory only and "
-                     "cannot be saved");
-            return;
+            ApplyPrefChanges(logs.Read(), values_);
+            db_.Close();
+            return BecomeReadOnly(reason);
         }
-        CloseFile();
+        db_.Close();
         values_.Clear();
         return FallBackToMemory(reason);
     }
+    std::vector<PrefChange> changes = logs.Read();
+    ApplyPrefChanges(changes, values_);
+    if (claim == PrefLogLock::Result::Unavailable) {
+        db_.Close();
+        return BecomeReadOnly(lockError);
+    }
+    if (!journal) {
+        // Logs left by a run that was killed before it stored them: they are stored (and synced
+        // by the checkpoint) before they are deleted, and before new writes are logged.
+        const std::uint64_t next = logs.NextNumber();
+        if (!logs.empty()) {
+            PrefTable table;
+            int rc = table.Prepare(db_);
+            if (rc == SQLITE_OK) rc = table.ApplyAll(db_, changes);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            table.Finalize();
+            if (rc != SQLITE_OK) {
+                const std::string why = "the changes of the last run cannot be stored: " + db_.Describe(rc);
+                db_.Close();
+                return BecomeReadOnly(why);
+            }
+            logs.Remove();
+        }
+        std::string error;
+        journal = PrefJournal::Start(path_, next, std::move(lock), error);
+        if (!journal) {
+            db_.Close();
+            return BecomeReadOnly(error);
+        }
+    }
+    db_.Close();
     if (wasEmptyFile && values_.All().empty())
         LogError("Prefs: the preference store " + path_ + " was an empty file (0 bytes) holding no saved values; " +
                  "started a fresh store");
+    journal_ = std::move(journal);
+    record_ = std::make_unique<PrefRecordWriter>();
     durable_ = true;
-    StartCheckpoints();
+}
+
+void SqlitePrefStore::BecomeReadOnly(const std::string& why) {
+    readOnly_ = true;
+    LogError("Prefs: the preference store " + path_ + " can only be read (" + why +
+             "); the saved progress is shown, but changes this session are kept in memory only and cannot be saved");
 }
 
 bool SqlitePrefStore::TryOpenReadOnly(std::string& reason) {
@@ -141,22 +178,6 @@ bool SqlitePrefStore::TryOpenReadOnly(std::string& reason) {
     }
     values_.Clear();
     return false;
-}
-
-void SqlitePrefStore::StartCheckpoints() {
-    std::string error;
-    if (!checkpointer_.Start(path_, error)) {
-        LogWarning("Prefs: no background checkpoints for " + path_ + " (" + error + "); writes checkpoint the log");
-        return;  // SQLite's automatic checkpoints stay on
-    }
-    // The hook replaces SQLite's automatic checkpoint on this connection.
-    sqlite3_wal_hook(db_.get(), &SqlitePrefStore::OnWalCommit, this);
-}
-
-int SqlitePrefStore::OnWalCommit(void* self, sqlite3* db, const char* name, int frames) {
-    auto* store = static_cast<SqlitePrefStore*>(self);
-    if (frames >= kCheckpointFrames) store->checkpointer_.Request(frames >= kTruncateFrames);
-    return SQLITE_OK;
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
@@ -193,18 +214,19 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
     if ((rc = db_.QueryText("SELECT type FROM sqlite_schema WHERE name = 'prefs'", text)) != SQLITE_OK)
         return fail(rc, "reading the schema");
     const bool fresh = text.empty();
-    if (!fresh && (rc = PrepareStatements()) != SQLITE_OK) return schemaFail(rc, "unusable table");
+    PrefTable probe;  // an existing table must take the statements the journal runs
+    if (!fresh && (rc = probe.Prepare(db_)) != SQLITE_OK) return schemaFail(rc, "unusable table");
 
     if ((rc = db_.QueryText("PRAGMA journal_mode=WAL", text)) != SQLITE_OK) return fail(rc, "journal mode");
     if (text != "wal") LogWarning("Prefs: " + path_ + " runs in journal mode '" + text + "', not WAL");
     // In WAL mode, NORMAL commits reach the log file at once (safe against a killed process)
     // and leave the disk syncs to checkpoints.
     if ((rc = db_.Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, "synchronous");
-    if ((rc = db_.Exec(kJournalSizeLimit)) != SQLITE_OK) return fail(rc, "journal size limit");
     if (fresh) {
-        if ((rc = db_.Exec(kCreateTable)) != SQLITE_OK) return fail(rc, "create table");
-        if ((rc = PrepareStatements()) != SQLITE_OK) return schemaFail(rc, "unusable table");
+        if ((rc = db_.Exec(PrefTable::kCreate)) != SQLITE_OK) return fail(rc, "create table");
+        if ((rc = probe.Prepare(db_)) != SQLITE_OK) return schemaFail(rc, "unusable table");
     }
+    probe.Finalize();
     return Load(reason);
 }
 
@@ -223,13 +245,13 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Load(std::string& reason) {
         int type = sqlite3_column_int(s, 1);
         int storage = sqlite3_column_type(s, 2);
         sqlite3_int64 number = sqlite3_column_int64(s, 2);
-        if (type == kInt && storage == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
+        if (type == kStoredInt && storage == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
             number <= std::numeric_limits<std::int32_t>::max()) {
             values_.Put(std::move(key), std::int32_t(number));
-        } else if (type == kFloat && storage == SQLITE_INTEGER && number >= 0 &&
+        } else if (type == kStoredFloat && storage == SQLITE_INTEGER && number >= 0 &&
                    number <= std::numeric_limits<std::uint32_t>::max()) {
             values_.Put(std::move(key), std::bit_cast<float>(std::uint32_t(number)));
-        } else if (type == kString && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
+        } else if (type == kStoredString && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
             auto* text = static_cast<const char*>(sqlite3_column_blob(s, 2));
             values_.Put(std::move(key), std::string(text ? text : "", size_t(sqlite3_column_bytes(s, 2))));
         } else {
@@ -243,22 +265,6 @@ SqlitePrefStore::OpenResult SqlitePrefStore::Load(std::string& reason) {
     if (ignored > 0)
         LogWarning("Prefs: " + path_ + ": ignored " + std::to_string(ignored) + " entries of unknown type");
     return OpenResult::Ok;
-}
-
-int SqlitePrefStore::PrepareStatements() {
-    int rc = db_.Prepare(kUpsert, upsert_);
-    if (rc == SQLITE_OK) rc = db_.Prepare(kErase, erase_);
-    if (rc == SQLITE_OK) rc = db_.Prepare(kClear, clear_);
-    return rc;
-}
-
-void SqlitePrefStore::CloseFile() {
-    checkpointer_.Stop();
-    upsert_.Finalize();
-    erase_.Finalize();
-    clear_.Finalize();
-    db_.Close();
-    durable_ = false;
 }
 
 void SqlitePrefStore::FallBackToMemory(const std::string& why) {
@@ -298,10 +304,15 @@ void SqlitePrefStore::EndBatch() {
 void SqlitePrefStore::Persist(const std::string& key) {
     if (!durable_) return;
     if (batchDepth_ == 0 && dirty_.empty() && !clearPending_) {
-        // The common case: one changed value, one small transaction, nothing allocated.
-        if (int rc = WriteKey(key, values_.Find(key)); rc != SQLITE_OK) {
+        // The common case: one changed value, one record, one write(), nothing allocated.
+        record_->Begin();
+        if (const PrefValues::Value* value = values_.Find(key))
+            record_->Set(key, *value);
+        else
+            record_->Erase(key);
+        if (int err = journal_->Append(record_->Finish()); err != 0) {
             dirty_.insert(key);
-            WriteFailed(rc, "save '" + key + "'");
+            WriteFailed(err, "save '" + key + "'");
         }
         return;
     }
@@ -309,44 +320,26 @@ void SqlitePrefStore::Persist(const std::string& key) {
     if (batchDepth_ == 0) Flush();
 }
 
-int SqlitePrefStore::WriteKey(const std::string& key, const PrefValues::Value* value) {
-    if (!value) {
-        sqlite3_bind_text(erase_.get(), 1, key.data(), int(key.size()), SQLITE_STATIC);
-        return erase_.Run();
-    }
-    sqlite3_stmt* s = upsert_.get();
-    sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
-    if (auto* i = std::get_if<std::int32_t>(value)) {
-        sqlite3_bind_int(s, 2, kInt);
-        sqlite3_bind_int64(s, 3, *i);
-    } else if (auto* f = std::get_if<float>(value)) {
-        sqlite3_bind_int(s, 2, kFloat);
-        sqlite3_bind_int64(s, 3, std::bit_cast<std::uint32_t>(*f));
-    } else {
-        const auto& text = std::get<std::string>(*value);
-        sqlite3_bind_int(s, 2, kString);
-        sqlite3_bind_text(s, 3, text.data(), int(text.size()), SQLITE_STATIC);
-    }
-    return upsert_.Run();
-}
-
-void SqlitePrefStore::WriteFailed(int rc, const std::string& what) {
+void SqlitePrefStore::WriteFailed(int err, const std::string& what) {
     if (!failing_)
-        LogError("Prefs: could not " + what + " in " + path_ + ": " + db_.Describe(rc) +
+        LogError("Prefs: could not " + what + " in " + path_ + ": " + std::strerror(err) +
                  "; the value is kept in memory and saving is retried with the next change");
     failing_ = true;
 }
 
 bool SqlitePrefStore::Flush() {
     if (dirty_.empty() && !clearPending_) return true;
-    int rc = db_.Exec("BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK && clearPending_) rc = clear_.Run();
-    for (auto it = dirty_.begin(); rc == SQLITE_OK && it != dirty_.end(); ++it) rc = WriteKey(*it, values_.Find(*it));
-    if (rc == SQLITE_OK) rc = db_.Exec("COMMIT");
-    if (rc != SQLITE_OK) {
-        if (!sqlite3_get_autocommit(db_.get())) db_.Exec("ROLLBACK");
-        WriteFailed(rc, dirty_.size() == 1 ? "save '" + *dirty_.begin() + "'"
-                                           : "save " + std::to_string(dirty_.size()) + " changed values");
+    record_->Begin();
+    if (clearPending_) record_->Clear();
+    for (const std::string& key : dirty_) {
+        if (const PrefValues::Value* value = values_.Find(key))
+            record_->Set(key, *value);
+        else
+            record_->Erase(key);
+    }
+    if (int err = journal_->Append(record_->Finish()); err != 0) {
+        WriteFailed(err, dirty_.size() == 1 ? "save '" + *dirty_.begin() + "'"
+                                            : "save " + std::to_string(dirty_.size()) + " changed values");
         return false;
     }
     dirty_.clear();

@@ -1,34 +1,44 @@
 // SqlitePrefStore: the durable preference store, an SQLite file in the save folder.
 //
 //  - All values are loaded into memory when the store opens; reads never touch the disk.
-//  - Each Set or DeleteKey that changes something is one small transaction, committed to the
-//    write-ahead log before the call returns, so a process killed at any moment reopens with
-//    every write that returned. Writing a value that is already stored (same type and value)
-//    or deleting an absent key does no SQL at all. A batch (PrefBatch) commits its writes in
-//    one transaction when it ends: all of them survive a kill, or none.
+//  - Each Set or DeleteKey that changes something is appended, as one self-checking record, to
+//    a change log beside the file with a single write() before the call returns, so a process
+//    killed at any moment reopens with every write that returned. The write never waits on the
+//    disk: a background thread stores the logged changes in the SQLite file, syncs, checkpoints
+//    and deletes the applied logs (see PrefJournal). Opening replays a log left by a killed run
+//    before anything is read; a record cut short by the kill is dropped. Writing a value that is
+//    already stored (same type and value) or deleting an absent key writes nothing. A batch
+//    (PrefBatch) is one record when it ends: all of its writes survive a kill, or none.
 //  - A file that is not a database, fails its integrity check, or holds an unusable table is
-//    reported with LogError, renamed to "<path>.damaged-<time>" and replaced by a fresh store.
-//    A store file of zero bytes (no saved values at all) is reported too.
-//  - When the file can be read but not written (a read-only folder, a full disk), the saved
-//    values are loaded, changes are kept in memory, and the log says once that they cannot be
-//    saved (IsReadOnly). When it cannot even be read (the folder cannot be created, the file is
-//    locked by another process), the store starts empty in memory; the file is left untouched.
-//  - The log is copied back into the file (checkpointed), synced and truncated on a background
-//    thread only, so a write never runs a checkpoint; the log file stays around 2 MB at most.
-//  - When a write fails (disk full, a lock held too long), the error is logged once, the value
-//    stays in memory, and every key changed since is written with the next change (or when the
-//    store closes); keys that did not change are never rewritten or deleted.
+//    reported with LogError, renamed to "<path>.damaged-<time>" and replaced by a fresh store
+//    (the change log's records are then stored in the fresh one). A store file of zero bytes
+//    (no saved values at all) is reported too.
+//  - When the file can be read but not written (a read-only folder, a full disk, or another
+//    running copy of the game writing it), the saved values and logged changes are loaded,
+//    changes are kept in memory, and the log says once that they cannot be saved (IsReadOnly).
+//    When it cannot even be read (the folder cannot be created, the file is locked by another
+//    process), the store starts empty in memory; the file is left untouched.
+//  - Stores opened on the same file in one process share one change log, so their writes land
+//    in the order they were made; a store opened while another is open reads what a restart
+//    would find.
+//  - When a write fails (disk full), the error is logged once, the value stays in memory, and
+//    every key changed since is written with the next change (or when the store closes); keys
+//    that did not change are never rewritten or deleted.
 // Floats are stored by bit pattern, so every float reads back exactly. Main thread only.
 #pragma once
+#include <chrono>
+#include <memory>
 #include <string>
 #include <unordered_set>
 
 #include "engine/prefs/pref_store.h"
 #include "engine/prefs/pref_values.h"
 #include "engine/prefs/sqlite_connection.h"
-#include "engine/prefs/wal_checkpointer.h"
 
 namespace tabby {
+
+class PrefJournal;
+class PrefRecordWriter;
 
 class SqlitePrefStore final : public PrefStore {
 public:
@@ -47,6 +57,11 @@ public:
     bool IsReadOnly() const { return readOnly_; }
     // The absolute path of the file.
     const std::string& Path() const { return path_; }
+    // The change log file writes go to now (empty when not durable); for tests and tools.
+    std::string LogPath() const;
+    // Waits until every write so far is stored in the SQLite file itself (tests, and tools that
+    // copy the file); false on timeout or when the store is not durable.
+    bool WaitUntilStored(std::chrono::milliseconds timeout) const;
 
     int GetInt(const std::string& key, int def = 0) const override { return values_.GetInt(key, def); }
     float GetFloat(const std::string& key, float def = 0) const override { return values_.GetFloat(key, def); }
@@ -69,28 +84,23 @@ private:
     OpenResult TryOpen(std::string& reason);
     // Loads the values of a file that cannot be opened for writing; true when that worked.
     bool TryOpenReadOnly(std::string& reason);
-    int PrepareStatements();
     OpenResult Load(std::string& reason);
-    void StartCheckpoints();
-    static int OnWalCommit(void* self, sqlite3* db, const char* name, int frames);
-    void CloseFile();
+    // Shows the saved values, and keeps changes in memory only, saying why once.
+    void BecomeReadOnly(const std::string& why);
     void FallBackToMemory(const std::string& why);
 
     // Writes the current state of `key` (its value, or its absence), now or when the batch ends.
     void Persist(const std::string& key);
-    int WriteKey(const std::string& key, const PrefValues::Value* value);
-    void WriteFailed(int rc, const std::string& what);
-    // Writes every key in dirty_ (after a pending clear) in one transaction; false when it failed
+    void WriteFailed(int err, const std::string& what);
+    // Writes every key in dirty_ (after a pending clear) as one record; false when it failed
     // (they stay dirty).
     bool Flush();
 
     std::string path_;
     PrefValues values_;
-    SqliteConnection db_;  // declared before the statements: they are finalized first
-    SqliteStatement upsert_;
-    SqliteStatement erase_;
-    SqliteStatement clear_;
-    WalCheckpointer checkpointer_;  // stopped before the connection closes (see CloseFile)
+    SqliteConnection db_;  // open only while the store opens
+    std::shared_ptr<PrefJournal> journal_;
+    std::unique_ptr<PrefRecordWriter> record_;
     bool durable_ = false;
     bool readOnly_ = false;
     std::unordered_set<std::string> dirty_;  // keys whose value in memory the file lacks

@@ -1,22 +1,28 @@
-// Groups of writes and writes that failed: a batch reaches the file all together or not at all,
-// and the catch-up after a failed write stores exactly the keys changed in memory, never
-// deleting or overwriting what another connection stored meanwhile.
+// Groups of writes and writes that failed: a batch is saved all together or not at all, a file
+// held by another connection delays storing but never a write, and the catch-up after a failed
+// write stores exactly the keys changed in memory, never deleting or overwriting what another
+// store of the file saved meanwhile.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/log.h"
 #include "engine/core/service_slot.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/sqlite_pref_store.h"
+#include "file_size_limit.h"
 #include "temp_dir.h"
 
 namespace tabby {
 namespace {
 
-// Holds the database's write lock from its own connection while alive, so the store's writes
-// wait out their busy timeout and fail, as when another copy of the game is writing.
+namespace fs = std::filesystem;
+
+// Holds the database's write lock from its own connection while alive, as a tool writing the
+// file would.
 class WriteLock {
 public:
     explicit WriteLock(const std::string& path) {
@@ -65,9 +71,10 @@ TEST_F(SqliteBatchTest, ABatchReachesTheFileWhenItEndsAndNotBefore) {
     EXPECT_FALSE(log.contains(LogLevel::Error, ""));
 }
 
-TEST_F(SqliteBatchTest, AFailedBatchStoresNothingUntilTheNextChangeStoresAll) {
+TEST_F(SqliteBatchTest, WritesReturnWhileTheFileIsLockedAndAreStoredOnceItIsFree) {
     SqlitePrefStore store(path());
     store.SetInt("unlockLevel_mode1", 3);
+    ASSERT_TRUE(store.WaitUntilStored(std::chrono::seconds(30)));
     {
         WriteLock busy(path());
         ASSERT_TRUE(busy.ok());
@@ -75,23 +82,29 @@ TEST_F(SqliteBatchTest, AFailedBatchStoresNothingUntilTheNextChangeStoresAll) {
         store.SetInt("totalCoins_Earned", 500);
         store.SetInt("unlockLevel_mode1", 4);
         store.EndBatch();
+        store.SetString("Coming_GP", "Yes");
+        EXPECT_FALSE(log.contains(LogLevel::Error, "")) << "a write does not fail on a locked file";
+        EXPECT_FALSE(store.WaitUntilStored(std::chrono::milliseconds(300)));
+        SqlitePrefStore meanwhile(path());  // what a restart would find now
+        EXPECT_EQ(meanwhile.GetInt("totalCoins_Earned"), 500);
+        EXPECT_EQ(meanwhile.GetInt("unlockLevel_mode1"), 4);
+        EXPECT_EQ(meanwhile.GetString("Coming_GP"), "Yes");
     }
-    EXPECT_EQ(log.count("could not save 2 changed values"), 1);
-    {
-        SqlitePrefStore meanwhile(path());
-        EXPECT_FALSE(meanwhile.HasKey("totalCoins_Earned")) << "none of the batch, not a part of it";
-        EXPECT_EQ(meanwhile.GetInt("unlockLevel_mode1"), 3);
-    }
-    store.SetInt("claim", 1);
-    EXPECT_TRUE(log.contains("works again"));
-    SqlitePrefStore after(path());
-    EXPECT_EQ(after.GetInt("totalCoins_Earned"), 500);
-    EXPECT_EQ(after.GetInt("unlockLevel_mode1"), 4);
-    EXPECT_EQ(after.GetInt("claim"), 1);
+    ASSERT_TRUE(store.WaitUntilStored(std::chrono::seconds(30)));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM prefs ORDER BY key)", -1,
+                       &s, nullptr);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                 "Coming_GP=Yes,totalCoins_Earned=500,unlockLevel_mode1=4");
+    sqlite3_finalize(s);
+    sqlite3_close(db);
 }
 
-// Two connections on one file (two copies of the game): after one of them meets the other's
-// lock, its catch-up writes its own changes and leaves the other's values alone.
+// Two stores on one file: after one of them failed to save (a full disk), its catch-up writes
+// its own changes and leaves the other's values alone.
 TEST_F(SqliteBatchTest, TheCatchUpAfterAFailedWriteKeepsWhatOthersStored) {
     SqlitePrefStore first(path());
     first.SetInt("lang", 1);
@@ -99,9 +112,8 @@ TEST_F(SqliteBatchTest, TheCatchUpAfterAFailedWriteKeepsWhatOthersStored) {
     first.SetString("Coming_GP", "Yes");
     SqlitePrefStore second(path());
     {
-        WriteLock busy(path());
-        ASSERT_TRUE(busy.ok());
-        first.SetInt("totalCoins_Earned", 700);  // fails: the lock is held
+        test::FileSizeLimit full(fs::file_size(first.LogPath()));
+        first.SetInt("totalCoins_Earned", 700);  // fails: the log cannot grow
         first.DeleteKey("Coming_GP");
     }
     ASSERT_TRUE(log.contains(LogLevel::Error, "could not save 'totalCoins_Earned'"));

@@ -1,5 +1,6 @@
-// The SQLite store's own promises: what is written survives closing, writes reach the file
-// before they return, unchanged writes cost nothing on disk, failed writes are retried.
+// The SQLite store's own promises: what is written survives closing, writes are saved before
+// they return and reach the SQLite file soon after, unchanged writes cost nothing on disk,
+// failed writes are retried.
 #include "engine/prefs/sqlite_pref_store.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/prefs/internal/pref_journal.h"
 #include "file_size_limit.h"
 #include "pref_cases.h"
 #include "temp_dir.h"
@@ -111,17 +113,37 @@ TEST_F(SqlitePrefStoreTest, NamesAreAlwaysPlainFileNames) {
     }
 }
 
-TEST_F(SqlitePrefStoreTest, EachWriteIsInTheFileWhenItReturns) {
+// The value of `key` in the SQLite file itself, read through a connection of its own.
+std::string StoredValue(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value = "(absent)";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+TEST_F(SqlitePrefStoreTest, EachWriteIsSavedWhenItReturnsAndReachesTheFileSoonAfter) {
     auto writer = Open();
     writer->SetInt("unlockLevel_mode1", 4);
     writer->SetString("Coming_GP", "Yes");
-    // A second connection sees the committed values while the writer is still open.
+    // A second store, opened while the writer is still open, finds what a restart would find.
     SqlitePrefStore reader(path());
     EXPECT_EQ(reader.GetInt("unlockLevel_mode1"), 4);
     EXPECT_EQ(reader.GetString("Coming_GP"), "Yes");
 
     writer->DeleteKey("Coming_GP");
     EXPECT_FALSE(SqlitePrefStore(path()).HasKey("Coming_GP"));
+
+    // The background thread stores the logged changes in the table.
+    ASSERT_TRUE(writer->WaitUntilStored(std::chrono::seconds(30)));
+    EXPECT_EQ(StoredValue(path(), "unlockLevel_mode1"), "4");
+    EXPECT_EQ(StoredValue(path(), "Coming_GP"), "(absent)");
 }
 
 TEST_F(SqlitePrefStoreTest, UnchangedWritesDoNotTouchTheDisk) {
@@ -129,7 +151,7 @@ TEST_F(SqlitePrefStoreTest, UnchangedWritesDoNotTouchTheDisk) {
     s->SetInt("ispressing", 0);
     s->SetFloat("savedVolume", 0.3f);
     s->SetString("lang_name", "en");
-    const std::string wal = path() + "-wal";
+    const std::string wal = s->LogPath();
     const auto before = FileSize(wal);
     ASSERT_GT(before, 0u);
 
@@ -152,27 +174,36 @@ TEST_F(SqlitePrefStoreTest, UnchangedWritesDoNotTouchTheDisk) {
     EXPECT_GT(FileSize(wal), afterFloat);
 }
 
-TEST_F(SqlitePrefStoreTest, TheLogIsCheckpointedSoItStaysBounded) {
+// Total size of the store's change logs.
+std::uintmax_t ChangeLogBytes(const std::string& folder) {
+    std::uintmax_t total = 0;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with("prefs.sqlite3-log.")) total += FileSize(e.path());
+    return total;
+}
+
+TEST_F(SqlitePrefStoreTest, TheLogsAreStoredAndCutBackSoTheyStayBounded) {
     auto s = Open();
-    const int writes = 10000;  // about 40 MB of log if it were never checkpointed
-    std::uintmax_t largest = 0;
+    const int writes = 10000;  // about 270 KB of change log and 40 MB of WAL if never cut back
+    std::uintmax_t largestWal = 0;
     for (int i = 1; i <= writes; ++i) {
         s->SetInt("ispressing", i);
-        largest = std::max(largest, FileSize(path() + "-wal"));
+        largestWal = std::max(largestWal, FileSize(path() + "-wal"));
         // A game writes between frames; a millisecond's gap now and then stands for that, so
         // the background thread gets its turn also on a machine whose cores are all busy.
         if (i % 250 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    // The background thread cuts the log back once it holds 500 frames of one page each; the
-    // writes run ahead while it waits for its turn, but stay far from an unchecked log.
-    EXPECT_LT(largest, std::uintmax_t(writes) * 4096 / 2);
-    // And once the writes pause, the log is cut back.
+    EXPECT_LT(largestWal, std::uintmax_t(writes) * 4096 / 2);
+    // Once the writes pause, everything is stored, the change log moves on to a fresh file and
+    // the stored ones are deleted; the WAL is checkpointed and cut back.
+    ASSERT_TRUE(s->WaitUntilStored(std::chrono::seconds(30)));
     s->SetInt("ispressing", writes + 1);
     s->SetInt("ispressing", writes);
-    for (int i = 0; i < 200 && FileSize(path() + "-wal") > 600u * (4096 + 24); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(s->WaitUntilStored(std::chrono::seconds(30)));
+    EXPECT_LT(ChangeLogBytes(dir.path()), 2 * PrefJournal::kRotateBytes);
     EXPECT_LE(FileSize(path() + "-wal"), 600u * (4096 + 24));
     s.reset();
+    EXPECT_EQ(ChangeLogBytes(dir.path()), 0u) << "closing stores the logs and deletes them";
     EXPECT_EQ(Open()->GetInt("ispressing"), writes);
 }
 
@@ -180,7 +211,7 @@ TEST_F(SqlitePrefStoreTest, FailedWritesAreReportedOnceAndSavedByTheNextChange) 
     auto s = Open();
     s->SetInt("total_coins", 100);
     {
-        FileSizeLimit full(FileSize(path() + "-wal"));
+        FileSizeLimit full(FileSize(s->LogPath()));
         s->SetInt("total_coins", 600);
         s->SetString("Coming_GP", "Yes");
         s->DeleteKey("total_coins");
@@ -202,7 +233,7 @@ TEST_F(SqlitePrefStoreTest, ChangesThatFailedToSaveAreWrittenWhenTheStoreCloses)
     auto s = Open();
     s->SetInt("claim", 0);
     {
-        FileSizeLimit full(FileSize(path() + "-wal"));
+        FileSizeLimit full(FileSize(s->LogPath()));
         s->SetInt("claim", 1);
     }
     ASSERT_TRUE(log.contains(LogLevel::Error, "could not save 'claim'"));
