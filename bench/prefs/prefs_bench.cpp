@@ -1,5 +1,6 @@
-// Preference store costs: changed writes (each one a committed transaction), the latency of one
-// write with its spread (checkpoints included), unchanged writes (no SQL), reads, and opening.
+// Preference store costs: changed writes (each one a record appended to the change log), the
+// latency of one write with its spread (the background thread storing, syncing and rotating
+// meanwhile), unchanged writes (nothing written), reads, and opening.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -89,8 +90,8 @@ void BM_SqliteWriteLatency(benchmark::State& state) {
 BENCHMARK(BM_SqliteWriteLatency)->Iterations(20000);
 
 // The same at a game's pace: 100,000 writes, one every half millisecond (a busy game writes far
-// less), with the background checkpoints and truncations running meanwhile. Only the writes
-// are timed.
+// less), with the background thread storing them in SQLite, syncing, checkpointing and rotating
+// the change log meanwhile. Only the writes are timed.
 void BM_SqliteWriteLatencyPaced(benchmark::State& state) {
     BenchStore store;
     const std::string key = "ispressing";

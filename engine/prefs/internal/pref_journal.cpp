@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -18,6 +19,8 @@ namespace {
 // A pass stores what has gathered, then waits this long before the next, so a burst of writes
 // lands in a few transactions (each one a disk sync) rather than one each.
 constexpr auto kGatherTime = std::chrono::milliseconds(5);
+// The most of the logs one pass reads and stores (about 100,000 small changes).
+constexpr std::uint64_t kPassBytes = 4u << 20;
 // After a failed pass (the file locked by another connection, the disk full).
 constexpr auto kRetryTime = std::chrono::milliseconds(50);
 // Failed passes at close before the rest is left in the log for the next start.
@@ -152,19 +155,31 @@ bool PrefJournal::WaitUntilStored(std::chrono::milliseconds timeout) const {
     return true;
 }
 
-void PrefJournal::ReadNew(const LogFile& file, std::vector<PrefChange>& changes) {
-    if (file.applied >= file.end) return;
-    std::string bytes(std::size_t(file.end - file.applied), '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = pread(file.fd, bytes.data() + got, bytes.size() - got, off_t(file.applied + got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += std::size_t(n);
-    }
-    bytes.resize(got);
-    if (ReadPrefRecords(bytes, changes) != std::size_t(file.end - file.applied))
+std::uint64_t PrefJournal::ReadNew(const LogFile& file, std::uint64_t budget, std::vector<PrefChange>& changes) {
+    std::uint64_t want = std::min(file.end - file.applied, budget);
+    std::string bytes;
+    for (;;) {
+        bytes.resize(std::size_t(want));
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = pread(file.fd, bytes.data() + got, bytes.size() - got, off_t(file.applied + got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += std::size_t(n);
+        }
+        bytes.resize(got);
+        const std::size_t good = ReadPrefRecords(bytes, changes);
+        if (good == want) return file.applied + good;
+        // The budget ended inside a record: the records before it are this pass's; a first
+        // record larger than the budget is read whole.
+        if (good > 0 && want < file.end - file.applied) return file.applied + good;
+        if (good == 0 && want < file.end - file.applied) {
+            want = std::min(file.end - file.applied, std::max<std::uint64_t>(want * 2, 4096));
+            continue;
+        }
         LogError("Prefs: the change log " + PrefLogPath(dbPath_, file.number) + " could not be read back in full");
+        return file.end;
+    }
 }
 
 void PrefJournal::Run() {
@@ -189,10 +204,14 @@ void PrefJournal::Run() {
 
         const bool pending = sealed.fd >= 0 || current.applied < current.end;
         if (pending) {
+            // One pass stores at most about kPassBytes of the logs, so a burst written while the
+            // file was locked is stored in bounded steps rather than all read into memory at once.
             changes.clear();
-            if (sealed.fd >= 0) ReadNew(sealed, changes);
-            ReadNew(current, changes);
-            const int rc = table_.ApplyAll(db_, changes);
+            std::uint64_t sealedTo = sealed.applied, currentTo = current.applied;
+            if (sealed.fd >= 0) sealedTo = ReadNew(sealed, kPassBytes, changes);
+            const std::uint64_t used = sealedTo - sealed.applied;
+            if (sealedTo == sealed.end && used < kPassBytes) currentTo = ReadNew(current, kPassBytes - used, changes);
+            const int rc = changes.empty() ? SQLITE_OK : table_.ApplyAll(db_, changes);
             if (rc != SQLITE_OK) {
                 if (!failing)
                     LogWarning("Prefs: the latest changes could not be stored in " + dbPath_ + " yet (" +
@@ -204,13 +223,15 @@ void PrefJournal::Run() {
             }
             if (failing) Log("Prefs: the change log is stored in " + dbPath_ + " again");
             failing = false;
-            if (sealed.fd >= 0) {
+            sealed.applied = sealedTo;
+            current.applied = currentTo;
+            if (sealed.fd >= 0 && sealed.applied == sealed.end) {
                 close(sealed.fd);
                 unlink(PrefLogPath(dbPath_, sealed.number).c_str());
                 sealed = LogFile{};
             }
-            current.applied = current.end;
-            stored_.store(published, std::memory_order_release);
+            if (sealed.fd < 0 && current.applied == current.end) stored_.store(published, std::memory_order_release);
+            if (sealed.fd >= 0 || current.applied < current.end) continue;  // more than one pass held
         }
         if (stopping) {
             Finish(current);

@@ -65,8 +65,9 @@ private:
     PrefJournal(std::string dbPath, std::uint64_t number, PrefLogLock lock);
     bool Open(std::string& error);
     void Run();
-    // Reads the records of [applied, end) of `file` into `changes`.
-    void ReadNew(const LogFile& file, std::vector<PrefChange>& changes);
+    // Reads whole records from `applied` on, about `budget` bytes of them (at least one record),
+    // into `changes`; returns the offset after the last one read.
+    std::uint64_t ReadNew(const LogFile& file, std::uint64_t budget, std::vector<PrefChange>& changes);
     int CreateLog(std::uint64_t number);
     void Finish(LogFile& current);
     static std::uint64_t Pack(std::uint64_t number, std::uint64_t size);
