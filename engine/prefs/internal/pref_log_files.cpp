@@ -102,8 +102,8 @@ std::vector<PrefChange> PrefLogSet::Read() {
         if (good == bytes.size()) continue;
         const std::string_view rest = std::string_view(bytes).substr(good);
         if (IsUnfinishedPrefRecord(rest)) {
-            LogWarning("Prefs: dropped a change cut short at the end of " + f.path + " (" + std::to_string(rest.size()) +
-                       " bytes; it had not been saved when the game stopped)");
+            LogWarning("Prefs: dropped a change cut short at the end of " + f.path + " (" +
+                       std::to_string(rest.size()) + " bytes; it had not been saved when the game stopped)");
         } else {
             f.damaged = true;
             LogError("Prefs: the change log " + f.path + " is damaged after byte " + std::to_string(good) +

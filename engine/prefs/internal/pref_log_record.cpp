@@ -10,7 +10,13 @@ namespace tabby {
 namespace {
 
 // Entry tags; a value's type follows from its tag.
-enum PrefEntryTag : unsigned char { kEntryInt = 1, kEntryFloat = 2, kEntryString = 3, kEntryErase = 4, kEntryClear = 5 };
+enum PrefEntryTag : unsigned char {
+    kEntryInt = 1,
+    kEntryFloat = 2,
+    kEntryString = 3,
+    kEntryErase = 4,
+    kEntryClear = 5
+};
 
 constexpr std::size_t kRecordHeader = 8;
 // A record longer than this is taken for damage (the game's largest values are a few KB).

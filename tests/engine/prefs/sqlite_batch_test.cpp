@@ -84,7 +84,8 @@ TEST_F(SqliteBatchTest, WritesReturnWhileTheFileIsLockedAndAreStoredOnceItIsFree
         store.EndBatch();
         store.SetString("Coming_GP", "Yes");
         // A backlog larger than the background thread stores in one pass (about 5 MB).
-        for (int i = 0; i < 600; ++i) store.SetString("note" + std::to_string(i % 50), std::string(8000, char('a' + i % 26)));
+        for (int i = 0; i < 600; ++i)
+            store.SetString("note" + std::to_string(i % 50), std::string(8000, char('a' + i % 26)));
         EXPECT_FALSE(log.contains(LogLevel::Error, "")) << "a write does not fail on a locked file";
         EXPECT_FALSE(store.WaitUntilStored(std::chrono::milliseconds(300)));
         SqlitePrefStore meanwhile(path());  // what a restart would find now
@@ -96,7 +97,8 @@ TEST_F(SqliteBatchTest, WritesReturnWhileTheFileIsLockedAndAreStoredOnceItIsFree
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path().c_str(), &db), SQLITE_OK);
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT substr(value, 1, 3) || length(value) FROM prefs WHERE key = 'note49'", -1, &s, nullptr);
+    sqlite3_prepare_v2(db, "SELECT substr(value, 1, 3) || length(value) FROM prefs WHERE key = 'note49'", -1, &s,
+                       nullptr);
     ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "bbb8000") << "the last of the backlog";
     sqlite3_finalize(s);
