@@ -81,6 +81,8 @@ BENCHMARK(BM_FixedStep_MovingBodies)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benc
 void BM_FixedStep_StaticColliders(benchmark::State& state) {
     Town town(int(state.range(0)), 10, 2);
     PhysicsWorld* sim = town.world.GetSystem<PhysicsWorld>();
+    // The first step builds the broadphase's pairs once; a game pays it at load, not per frame.
+    sim->OnFixedStep(0.02);
     for (auto _ : state) sim->OnFixedStep(0.02);
     state.counters["colliders"] = double(sim->colliderCount());
     state.SetItemsProcessed(state.iterations() * state.range(0));
