@@ -3,6 +3,8 @@
 // meanwhile), unchanged writes (nothing written), reads, and opening.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -187,5 +189,41 @@ void BM_SqliteOpen300Keys(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SqliteOpen300Keys)->Unit(benchmark::kMicrosecond);
+
+// Start-up after the game was killed: opening replays the change log the killed run left (2,000
+// changes over 300 keys), stores it in the file (one synced transaction) and deletes it.
+void BM_SqliteOpenAfterKill(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tabby-prefs-bench-XXXXXX").string();
+    const std::string dir = mkdtemp(pattern.data()) ? pattern : ".";
+    const std::string path = dir + "/" + SqlitePrefStore::kFileName;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (pid_t pid = fork(); pid == 0) {
+            tabby::SetLogToStderr(false);
+            SqlitePrefStore killed(path);
+            for (int i = 0; i < 2000; ++i) killed.SetInt("unlock_accessory" + std::to_string(i % 300), i + round);
+            _exit(0);  // no close: the log stays, as after a kill
+        } else {
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }
+        ++round;
+        state.ResumeTiming();
+        auto store = std::make_unique<SqlitePrefStore>(path);
+        benchmark::DoNotOptimize(store->GetInt("unlock_accessory1"));
+        state.PauseTiming();
+        const bool replayed = store->GetInt("unlock_accessory299") == 1799 + round - 1;  // its last write
+        store.reset();
+        if (!replayed) {
+            state.SkipWithError("the killed run's log was not replayed");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_SqliteOpenAfterKill)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 }  // namespace

@@ -159,15 +159,7 @@ std::uint64_t PrefJournal::ReadNew(const LogFile& file, std::uint64_t budget, st
     std::uint64_t want = std::min(file.end - file.applied, budget);
     std::string bytes;
     for (;;) {
-        bytes.resize(std::size_t(want));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = pread(file.fd, bytes.data() + got, bytes.size() - got, off_t(file.applied + got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += std::size_t(n);
-        }
-        bytes.resize(got);
+        ReadFileRange(file.fd, file.applied, want, bytes);
         const std::size_t good = ReadPrefRecords(bytes, changes);
         if (good == want) return file.applied + good;
         // The budget ended inside a record: the records before it are this pass's; a first

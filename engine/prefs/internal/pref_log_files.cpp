@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +20,18 @@ namespace fs = std::filesystem;
 
 std::string PrefLogPath(const std::string& dbPath, std::uint64_t number) {
     return dbPath + "-log." + std::to_string(number);
+}
+
+void ReadFileRange(int fd, std::uint64_t offset, std::uint64_t size, std::string& out) {
+    out.resize(std::size_t(size));
+    std::size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = pread(fd, out.data() + got, out.size() - got, off_t(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += std::size_t(n);
+    }
+    out.resize(got);
 }
 
 PrefLogLock& PrefLogLock::operator=(PrefLogLock&& other) noexcept {
@@ -89,15 +102,8 @@ std::vector<PrefChange> PrefLogSet::Read() {
     std::vector<PrefChange> changes;
     std::string bytes;
     for (File& f : files_) {
-        bytes.clear();
-        char buf[65536];
-        ssize_t n = 0;
-        off_t at = 0;
-        while ((n = pread(f.fd, buf, sizeof buf, at)) > 0 || (n < 0 && errno == EINTR)) {
-            if (n < 0) continue;
-            bytes.append(buf, size_t(n));
-            at += n;
-        }
+        struct stat st {};
+        ReadFileRange(f.fd, 0, fstat(f.fd, &st) == 0 ? std::uint64_t(st.st_size) : 0, bytes);
         const std::size_t good = ReadPrefRecords(bytes, changes);
         if (good == bytes.size()) continue;
         const std::string_view rest = std::string_view(bytes).substr(good);

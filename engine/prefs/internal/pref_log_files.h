@@ -11,6 +11,8 @@
 namespace tabby {
 
 std::string PrefLogPath(const std::string& dbPath, std::uint64_t number);
+// Reads up to `size` bytes of `fd` from `offset` into `out` (fewer at the file's end).
+void ReadFileRange(int fd, std::uint64_t offset, std::uint64_t size, std::string& out);
 
 // The claim of one process on the logs of a store (RAII).
 class PrefLogLock {
