@@ -2,6 +2,7 @@
 // a record cut short by the kill dropped, damage reported and kept, and a log still being
 // written by another running copy never taken over.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "engine/prefs/internal/pref_log_files.h"
 #include "engine/prefs/internal/pref_log_record.h"
 #include "engine/prefs/sqlite_pref_store.h"
+#include "file_size_limit.h"
 #include "temp_dir.h"
 #include "unprivileged.h"
 
@@ -151,6 +153,35 @@ TEST_F(ChangeLogTest, ALogInAReadOnlyFolderIsShownAndKept) {
               "");
     fs::permissions(folder, fs::perms(0755));
     EXPECT_TRUE(test::ReadFile(PrefLogPath(db, 1)) == log) << "left for a start that can store it";
+}
+
+// A write that fills the disk halfway through its record must not leave that part in the log:
+// the next start would stop reading there and lose every later change.
+TEST_F(ChangeLogTest, AWriteThatFailsHalfwayLeavesNoPartOfItsRecord) {
+    SaveBase();
+    pid_t pid = fork();
+    if (pid == 0) {
+        SetLogToStderr(false);
+        SqlitePrefStore store(path());
+        store.SetInt("claim", 1);
+        {
+            test::FileSizeLimit full(fs::file_size(store.LogPath()) + 10);  // room for 10 bytes only
+            store.SetString("Coming_GP", std::string(100, 'y'));
+        }
+        store.SetInt("video_count", 3);  // saves the failed value too
+        kill(getpid(), SIGKILL);         // no close: the next start reads the log
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+
+    LogCapture capture;
+    SqlitePrefStore store(path());
+    EXPECT_EQ(store.GetInt("claim"), 1);
+    EXPECT_EQ(store.GetString("Coming_GP"), std::string(100, 'y'));
+    EXPECT_EQ(store.GetInt("video_count"), 3);
+    EXPECT_FALSE(capture.contains(LogLevel::Error, "")) << "nothing damaged, nothing cut short";
+    EXPECT_FALSE(capture.contains(LogLevel::Warning, "cut short"));
 }
 
 // Another running copy of the game writes the store: this one shows its progress, saves nothing,
