@@ -1,6 +1,7 @@
 #include "game/frontend/day_unlock.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/localization.h"
 #include "engine/core/transform.h"
 #include "engine/prefs/prefs.h"
 #include "game/core/pref_keys.h"
@@ -38,8 +39,8 @@ void DayUnlock::Update() {
         if (GameObject* dialog = ModeUnlockDialog.get()) dialog->SetActive(true);
         gameObject()->SetActive(false);
     }
-    nextBonusTimer.assign(kCaptionPrefix);  // reuses the caption's storage each second
-    nextBonusTimer += TimerCaption(bonusTime);
+    // Each language places the time in its own caption ("UNLOCKS IN\n00:07:00" in English).
+    nextBonusTimer = Localization::Format(kCaptionId, {TimerCaption(bonusTime)});
     if (Text* t = timerText.get()) t->SetText(nextBonusTimer);
 }
 

@@ -1,7 +1,7 @@
 // DayUnlock: the countdown on a locked mode button. It sits on the button's lock overlay (the
 // button is on the parent object) and counts from the day anchor "MUD_UNLOCK_TIME_" (stamped
 // when missing): 10 minutes for mode 2, or 2 days for mode 5 (`mode5`). Once a second its
-// caption reads "UNLOCKS IN\n" and the time left (hh:mm:ss). When the time is up and the
+// caption reads "UNLOCKS IN\n" and the time left (hh:mm:ss), in the chosen language. When the time is up and the
 // mode's key ("unlock_mode2" or "unlock_mode5") is not yet 1, it writes the key, makes the
 // parent's button pressable, shows ModeUnlockDialog and switches its own object (the lock)
 // off, which ends the countdown.
@@ -29,7 +29,7 @@ public:
     static inline Ref<DayUnlock> instance;  // the first countdown created (while it lives)
     static constexpr TimeSpan kMode2Delay = TimeSpan::FromMinutes(10);
     static constexpr TimeSpan kMode5Delay = TimeSpan::FromDays(2);
-    static constexpr const char* kCaptionPrefix = "UNLOCKS IN\n";
+    static constexpr const char* kCaptionId = "play.unlocks_in";  // "UNLOCKS IN\n{0}"
 
     Ref<Text> timerText;
     Ref<GameObject> ModeUnlockDialog;

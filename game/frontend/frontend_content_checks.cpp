@@ -12,6 +12,7 @@ const ContentCheckRegistration levelPageCheck("Level_Selection_Handler",
                                               [](const Component& c, ContentCheckContext& ctx) {
                                                   const auto& page = static_cast<const Level_Selection_Handler&>(c);
                                                   ctx.RequireListAtLeast("Objectives", page.levelCount(), "levels");
+                                                  ctx.RequireTranslated("Objectives");
                                               });
 
 // Every screen of the menu controller is required except the 3D backdrops and the canvases.

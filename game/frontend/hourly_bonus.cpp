@@ -40,7 +40,7 @@ void HourlyBonus::Update() {
     bonusTime = (lastClaim_ + TimeSpan::FromHours(1)) - DateTime::Now();
     Menus_Script_Handler* menu = Menus_Script_Handler::msh.get();
     if (bonusTime.TotalSeconds() <= 0 && menu) {
-        if (Text* t = menu->hourlyBonusTimer.get()) t->SetText(kCollectCaption);
+        if (Text* t = menu->hourlyBonusTimer.get()) t->SetLocalizedText(kCollectCaption);
         if (Image* i = menu->hourlyBonusImageComponent.get()) i->SetSprite(menu->hourlyBonusAvailable.get());
     } else {
         nextBonusTimer = TimerCaption(bonusTime);

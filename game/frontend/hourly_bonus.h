@@ -1,7 +1,7 @@
 // HourlyBonus: the persistent clock of the menu's hourly chest. It counts one hour from the
 // last hourly claim ("HOURLY_BONUS_LAST_TIME_") and, once a second, shows on the menu's hourly
 // button either the time left (hh:mm:ss, the waiting picture) or "COLLECT BONUS" (the chest
-// picture). With no claim stored it does nothing and reports no time left, so the chest opens.
+// picture; in the chosen language). With no claim stored it does nothing and reports no time left, so the chest opens.
 // The first one created is kept across scene loads and published as the menu's
 // HourlyBonusClock; a later copy refreshes the calendar flag and removes its own object.
 // A claim (HourlyBonusReward) stores the time and calls GetTheTimeDifference() to start it.

@@ -45,7 +45,7 @@ void Level_Selection_Handler::levelCheck() {
         }
         if (Text* t = objective_text_field.get()) {
             if (size_t(u - 1) < Objectives.size())
-                t->text = Objectives[size_t(u - 1)];
+                t->SetLocalizedText(Objectives[size_t(u - 1)]);
             else
                 LogError("Level_Selection_Handler: " + name() + " has no objective for level " + std::to_string(u));
         }

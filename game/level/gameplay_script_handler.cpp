@@ -147,7 +147,7 @@ void Gameplay_Script_Handler::objective_text(const std::string& temp) {
     if (!objective_dailoug) return;
     Transform* t = objective_dailoug->transform();
     if (t->childCount() < 2 || t->GetChild(1)->childCount() < 1) return;
-    if (auto* label = t->GetChild(1)->GetChild(0)->gameObject()->GetComponent<Text>()) label->text = temp;
+    if (auto* label = t->GetChild(1)->GetChild(0)->gameObject()->GetComponent<Text>()) label->SetLocalizedText(temp);
 }
 
 //---- Objective dialog -----------------------------------------------------------------------
