@@ -109,8 +109,8 @@ TEXTS = {
                        "Darating ang mga karera sa susunod na update. Abangan!"),
     "play.video_offer": ("Watch 3 videos", "どうがを 3本 みる", "Tonton 3 video", "Manood ng 3 video"),
     "play.mode5.title": ("MODE 5: MUD RACE", "モード5： どろんこレース", "MODE 5: BALAP LUMPUR", "MODE 5: KARERA SA PUTIK"),
-    # A locked mode card's countdown: {0} is the time left (47:59:59).
-    "play.unlocks_in": ("UNLOCKS IN\n{0}", "ひらくまで\n{0}", "TERBUKA DALAM\n{0}", "MABUBUKSAN SA\n{0}"),
+    # A locked mode card's countdown caption: the time left shows on the line below.
+    "play.unlocks_in": ("UNLOCKS IN", "ひらくまで", "TERBUKA DALAM", "MABUBUKSAN SA"),
     "play.promo.daily": ("DAILY GIFTS", "まいにち プレゼント", "HADIAH HARIAN", "REGALO ARAW-ARAW"),
     "play.promo.daily_text": ("A new gift every day\nfor seven days", "7日間 まいにち\nあたらしい プレゼント",
                               "Hadiah baru setiap hari\nselama tujuh hari", "Bagong regalo araw-araw\nsa loob ng pitong araw"),

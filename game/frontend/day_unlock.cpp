@@ -39,8 +39,10 @@ void DayUnlock::Update() {
         if (GameObject* dialog = ModeUnlockDialog.get()) dialog->SetActive(true);
         gameObject()->SetActive(false);
     }
-    // Each language places the time in its own caption ("UNLOCKS IN\n00:07:00" in English).
-    nextBonusTimer = Localization::Format(kCaptionId, {TimerCaption(bonusTime)});
+    // "UNLOCKS IN" in the chosen language, the time left on the line below.
+    nextBonusTimer = Localization::Translate(kCaption);
+    nextBonusTimer += '\n';
+    nextBonusTimer += TimerCaption(bonusTime);
     if (Text* t = timerText.get()) t->SetText(nextBonusTimer);
 }
 

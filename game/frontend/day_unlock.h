@@ -29,7 +29,7 @@ public:
     static inline Ref<DayUnlock> instance;  // the first countdown created (while it lives)
     static constexpr TimeSpan kMode2Delay = TimeSpan::FromMinutes(10);
     static constexpr TimeSpan kMode5Delay = TimeSpan::FromDays(2);
-    static constexpr const char* kCaptionId = "play.unlocks_in";  // "UNLOCKS IN\n{0}"
+    static constexpr const char* kCaption = "UNLOCKS IN";
 
     Ref<Text> timerText;
     Ref<GameObject> ModeUnlockDialog;

@@ -33,7 +33,8 @@ void ListCreator::ShowObjectives(std::vector<Task_Model*>& objectives) {
         if (content) row->transform()->SetParent(content->transform(), true);
         row->transform()->setLocalScale(Vec3(1, 1, 1));
         auto* rowObjective = row->GetComponent<Objective>();
-        if (rowObjective && rowObjective->objectiveText) rowObjective->objectiveText->SetLocalizedText(task->objectiveText);
+        if (rowObjective && rowObjective->objectiveText)
+            rowObjective->objectiveText->SetLocalizedText(task->objectiveText);
         task->objective = Ref<Objective>(rowObjective);
         if (c) c->taskclone.push_back(Ref<GameObject>(row));
         task->SetUI();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/localization.h"
 #include "game/frontend/constants.h"
 #include "game/frontend/date_stamp.h"
 #include "game/frontend/hourly_bonus_reward.h"
@@ -62,6 +63,19 @@ TEST_F(HourlyBonusClockTest, CaptionAndPictureAnHourAfterAClaim) {
     EXPECT_EQ(caption(), "COLLECT BONUS");
     EXPECT_EQ(picture(), &bonusOn);
     EXPECT_TRUE(OpenChest());
+}
+
+TEST_F(HourlyBonusClockTest, TheCollectCaptionIsInTheChosenLanguageAndFollowsAChange) {
+    Localization::SetTables(
+        {{"en", "English", {{"collect", "COLLECT BONUS"}}}, {"ja", "日本語", {{"collect", "ボーナスを もらう"}}}});
+    Localization::SetLanguage(1);
+    WriteStamp(Constants::HOURLY_BONUS_LAST_TIME, DateTime::Now() + TimeSpan::FromMinutes(-61));
+    Visit();
+    EXPECT_EQ(caption(), "ボーナスを もらう");
+    Localization::SetLanguage(0);
+    world->RunSeconds(1.1);
+    EXPECT_EQ(caption(), "COLLECT BONUS");
+    Localization::Reset();
 }
 
 TEST_F(HourlyBonusClockTest, CollectPaysStampsAndShutsTheChestForAnHour) {

@@ -3,6 +3,7 @@
 // menu shows on its next start.
 #include <gtest/gtest.h>
 
+#include "engine/core/localization.h"
 #include "game/frontend/constants.h"
 #include "game/frontend/date_stamp.h"
 #include "game/frontend/day_unlock.h"
@@ -106,6 +107,20 @@ TEST_F(ModeUnlock, TheMode5CardOpensTwoDaysAfterTheAnchor) {
     EXPECT_TRUE(locked(card5, 0));
     menu->RefreshModeUnlocks();      // (the card is made after the menu's start here)
     EXPECT_FALSE(locked(card5, 0));  // the menu opens the card from the stored key
+}
+
+TEST_F(ModeUnlock, TheCountdownCaptionIsInTheChosenLanguage) {
+    Localization::SetTables(
+        {{"en", "English", {{"unlocks", "UNLOCKS IN"}}}, {"ja", "日本語", {{"unlocks", "ひらくまで"}}}});
+    Localization::SetLanguage(1);
+    WriteStamp(Constants::MUD_UNLOCK_TIME, DateTime::Now() + TimeSpan::FromMinutes(-3));
+    VisitModePage();
+    EXPECT_EQ(caption->text, "ひらくまで\n00:07:00");
+    Localization::SetLanguage(0);
+    device.fake.Advance(1);
+    world->RunSeconds(1.1);
+    EXPECT_EQ(caption->text, "UNLOCKS IN\n00:06:59") << "the next second's caption follows the change";
+    Localization::Reset();
 }
 
 class ThreeVideos : public MenuFixture {
