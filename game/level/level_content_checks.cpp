@@ -22,7 +22,7 @@ const ContentCheckRegistration listCheck("ListCreator", [](const Component&, Con
 });
 
 const ContentCheckRegistration tasksCheck("Level_Model_Destruction", [](const Component&, ContentCheckContext& ctx) {
-    // TMP ctx.RequireTranslated("Objective_text");
+    ctx.RequireTranslated("Objective_text");
     const Json tasks = ctx.Field("Tasks");
     if (!tasks.is_array()) return;
     for (size_t i = 0; i < tasks.size(); ++i) {
