@@ -168,6 +168,7 @@ find_package(glm REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET GLOBAL epoxy)
+find_package(ZLIB REQUIRED)  # the screenshots' PNG compression
 if(TABBY_BENCH)
   find_package(benchmark REQUIRED)
 endif()

@@ -1,7 +1,10 @@
 #include "engine/backend/font_face.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <mutex>
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -12,24 +15,46 @@
 namespace tabby {
 
 struct FontFace::Impl {
-    std::vector<unsigned char> ttf;
+    // The file mapped read-only: only the tables and glyphs looked up become resident, which
+    // matters for the large fallback font of which a few characters are drawn.
+    void* map = nullptr;
+    size_t size = 0;
     stbtt_fontinfo info{};
     bool ok = false;
+
+    void Unmap() {
+        if (map) munmap(map, size);
+        map = nullptr;
+        size = 0;
+        ok = false;
+    }
+    ~Impl() { Unmap(); }
 };
 
 FontFace::FontFace() : impl_(std::make_unique<Impl>()) {}
 FontFace::~FontFace() = default;
 
 bool FontFace::Load(const std::string& path, std::string& error) {
-    impl_->ok = false;
-    std::ifstream f(path, std::ios::binary);
-    impl_->ttf.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (impl_->ttf.empty()) {
+    impl_->Unmap();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* m = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (m != MAP_FAILED) {
+            impl_->map = m;
+            impl_->size = size_t(st.st_size);
+        }
+    }
+    if (fd >= 0) close(fd);
+    if (!impl_->map) {
         error = "font " + path + " cannot be read";
         return false;
     }
-    const int offset = stbtt_GetFontOffsetForIndex(impl_->ttf.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&impl_->info, impl_->ttf.data(), offset)) {
+    const auto* data = static_cast<const unsigned char*>(impl_->map);
+    // A file shorter than a font's header is not a font (and would be read past its end).
+    const int offset = impl_->size >= 12 ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
+    if (offset < 0 || !stbtt_InitFont(&impl_->info, data, offset)) {
+        impl_->Unmap();
         error = "font " + path + " is not a TrueType font";
         return false;
     }

@@ -9,15 +9,14 @@
 #include <deque>
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-
 #include "engine/backend/internal/font_atlas.h"
 #include "engine/backend/internal/gl_driver_pin.h"
+#include "engine/backend/internal/png_file.h"
 #include "engine/backend/internal/render_target.h"
 #include "engine/backend/internal/scene_renderer.h"
 #include "engine/backend/internal/sdl_audio.h"
 #include "engine/backend/internal/sdl_controller.h"
+#include "engine/backend/internal/software_renderer.h"
 #include "engine/backend/internal/texture_cache.h"
 #include "engine/backend/internal/ui_renderer.h"
 #include "engine/core/log.h"
@@ -296,6 +295,7 @@ bool FrontEnd::Open(const FrontEndOptions& o, std::string& error) {
         return false;
     }
     KeepGlDriversLoaded();
+    gl::BoundQualityForRenderer();
     SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
     int w = o.width, h = o.height;
     SDL_GL_GetDrawableSize(impl_->window, &w, &h);
@@ -316,15 +316,11 @@ bool FrontEnd::Open(const FrontEndOptions& o, std::string& error) {
 
 bool FrontEnd::SaveScreenshot(const std::string& path) {
     int w = impl_->width, h = impl_->height;
-    std::vector<unsigned char> px(size_t(w) * h * 4);
+    // RGB rows: the window is opaque, and a quarter less to compress than RGBA.
+    std::vector<unsigned char> px(size_t(w) * h * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
-    stbi_flip_vertically_on_write(1);
-    // The fastest compression: the picture is the same, the file a little larger, and writing
-    // it takes a few milliseconds instead of a large share of a short run.
-    stbi_write_png_compression_level = 1;
-    if (!stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4)) {
+    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+    if (!gl::WritePng(path, w, h, px.data(), /*bottomUp=*/true)) {
         LogError("cannot write screenshot " + path);
         return false;
     }

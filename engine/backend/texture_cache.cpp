@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/backend/internal/mip_chain.h"
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "engine/model/image_decode.h"
@@ -23,10 +24,7 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Filter(const GpuTexture& g) const {
-    int levels = 1;
-    for (int side = std::max(g.width, g.height); side > 1; side /= 2) ++levels;
     glBindTexture(GL_TEXTURE_2D, g.id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::min(limit_, levels - 1));
     if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
         epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
@@ -38,24 +36,54 @@ GpuTexture TextureCache::Upload(const unsigned char* rgba, int w, int h) {
     g.height = h;
     glGenTextures(1, &g.id);
     glBindTexture(GL_TEXTURE_2D, g.id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    if (use_ == Use::Scene) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        Filter(g);
-    } else {
+    if (use_ != Use::Scene) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        return g;
     }
+    // The mip chain from the CPU, without the `limit_` top levels.
+    const int levels = MipLevelCount(w, h);
+    const int skip = std::clamp(limit_, 0, levels - 1);
+    MipLevel scratch[2];
+    const unsigned char* level = rgba;
+    int lw = w, lh = h;
+    for (int i = 0; i < levels; ++i) {
+        if (i >= skip) glTexImage2D(GL_TEXTURE_2D, i - skip, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level);
+        if (i + 1 == levels) break;
+        MipLevel& next = scratch[i % 2];
+        next = HalveLevel(level, lw, lh);
+        level = next.rgba.data();
+        lw = next.width;
+        lh = next.height;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1 - skip);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    Filter(g);
     return g;
 }
 
 void TextureCache::ApplyQuality(int limit, float anisotropy) {
     if (use_ != Use::Scene || (limit == limit_ && anisotropy == anisotropy_)) return;
+    const bool resize = limit != limit_;
     limit_ = limit;
     anisotropy_ = anisotropy;
+    if (resize) {
+        // Made again at the new size when next drawn (files that could not be read stay marked).
+        for (auto it = byAsset_.begin(); it != byAsset_.end();)
+            if (it->second.id) {
+                glDeleteTextures(1, &it->second.id);
+                it = byAsset_.erase(it);
+            } else {
+                ++it;
+            }
+        for (auto& [i, g] : byImage_) glDeleteTextures(1, &g.id);
+        byImage_.clear();
+        return;
+    }
     for (auto& [t, g] : byAsset_)
         if (g.id) Filter(g);
     for (auto& [i, g] : byImage_)

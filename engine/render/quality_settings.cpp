@@ -16,9 +16,6 @@ DefinedLevels& defined() {
     static DefinedLevels d;
     return d;
 }
-int Clamp(int level) {
-    return level < 0 ? 0 : (level >= QualitySettings::kLevelCount ? QualitySettings::kLevelCount - 1 : level);
-}
 }  // namespace
 
 void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {
@@ -59,6 +56,7 @@ const QualityLevel& QualitySettings::Level(int level) {
 
 void QualitySettings::Reset() {
     level_ = 2;
+    ceiling_ = kLevelCount - 1;
     lastExpensive_ = true;
     lodBias = 1.0f;
     ParticleSystem::emissionScale = 1;

@@ -51,12 +51,20 @@ public:
     static const QualityLevel& Level(int level);
     // The built-in values of `level` (clamped).
     static const QualityLevel& BuiltIn(int level);
+    // The highest level an automatic choice may take (the settings' "Automatic"); a level the
+    // player fixed is not bound by it. The window lowers it on a renderer that draws on the CPU.
+    static int automaticCeiling() { return ceiling_; }
+    static void SetAutomaticCeiling(int level) { ceiling_ = Clamp(level); }
+    // `level` as an automatic choice may take it.
+    static int AutomaticLevel(int level) { return Clamp(level) < ceiling_ ? Clamp(level) : ceiling_; }
     // Multiplies the distances at which detailed models switch to simpler ones (1 = as authored).
     static inline float lodBias = 1.0f;
     static void Reset();
 
 private:
+    static int Clamp(int level) { return level < 0 ? 0 : (level >= kLevelCount ? kLevelCount - 1 : level); }
     static inline int level_ = 2;
+    static inline int ceiling_ = kLevelCount - 1;
     static inline bool lastExpensive_ = true;
 };
 

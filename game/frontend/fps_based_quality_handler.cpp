@@ -27,7 +27,7 @@ void FPSBasedQualityHandler::OnDestroy() { instance.Release(this); }
 
 void FPSBasedQualityHandler::callMethod() {
     const int level = LevelForMemory(deviceMem);
-    if (level != QualitySettings::GetQualityLevel())
+    if (QualitySettings::AutomaticLevel(level) != QualitySettings::GetQualityLevel())
         ApplyQualityLevel(level, true, std::to_string(deviceMem) + " MB of memory");
     InitiateQualityHandler();
 }

@@ -1,5 +1,6 @@
 #include "game/frontend/quality_handler.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -19,9 +20,12 @@ void ApplyQualityLevel(int level, bool applyExpensiveChanges, const std::string&
             "): chosen in the settings, not for " + why);
         return;
     }
-    QualitySettings::SetQualityLevel(level, applyExpensiveChanges);
+    QualitySettings::SetQualityLevel(QualitySettings::AutomaticLevel(level), applyExpensiveChanges);
     const int now = QualitySettings::GetQualityLevel();
-    Log("Quality level " + std::to_string(now) + " (" + QualitySettings::names()[size_t(now)] + "): " + why);
+    Log("Quality level " + std::to_string(now) + " (" + QualitySettings::names()[size_t(now)] + "): " + why +
+        (now != std::clamp(level, 0, QualitySettings::kLevelCount - 1)
+             ? ", at most " + QualitySettings::names()[size_t(now)] + " on this renderer"
+             : ""));
 }
 
 int QualityHandler::LevelForMemory(int megabytes) {

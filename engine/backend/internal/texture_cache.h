@@ -1,7 +1,8 @@
 // GL textures for the engine's Texture assets (uploaded from their pixels, or read from their
 // image file under the content folder; a missing image draws white) and for the images of model
-// files. The scene's cache keeps mipmaps and follows the quality level (top levels dropped on
-// low quality, anisotropic filtering on high); the interface's draws its images as they are.
+// files. The scene's cache keeps mipmaps made on the CPU and follows the quality level (the top
+// levels are not uploaded on low quality, so textures take a quarter of the memory; anisotropic
+// filtering on high); the interface's draws its images as they are.
 #pragma once
 #include <map>
 #include <string>
@@ -32,6 +33,7 @@ public:
     const GpuTexture& ByName(const std::string& textureAssetName);
     const GpuTexture& White();
     // Scene textures: drop `limit` mip levels from the top and filter with `anisotropy` (1: off).
+    // A new limit lets the textures go; each is made again at its new size when next drawn.
     void ApplyQuality(int limit, float anisotropy);
 
 private:
