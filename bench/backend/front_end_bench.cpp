@@ -5,6 +5,9 @@
 // the game's loop draws them (draw, present; no extra synchronisation).
 // The drawing is also measured at each quality level (the 3D scene at the level's render scale)
 // and at the smallest resolution step of a low-memory device (80 %, stretched onto the window).
+// The menu is shown first, as a player starts the game, so its quality handlers choose the level
+// (automatic; on a software renderer at most Low); TABBY_BENCH_QUALITY=N fixes level N as the
+// settings page does.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,6 +19,7 @@
 #include "engine/backend/front_end.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflect.h"
+#include "engine/render/display_settings.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
 
@@ -55,8 +59,10 @@ struct Rig {
         o.vsync = false;
         o.contentDir = TABBY_CONTENT_DIR;
         std::string err;
+        if (const char* fixed = std::getenv("TABBY_BENCH_QUALITY")) DisplaySettings::SetQualityChoice(std::atoi(fixed));
         if (!scene.ok || !frontEnd.Open(o, err)) return;
-        if (!scene.Load(1, 3)) return;  // past the loading screen, with the house loaded
+        if (!scene.Load(0, 0.5)) return;  // the menu: the quality handlers choose the level
+        if (!scene.Load(1, 3)) return;    // past the loading screen, with the house loaded
         // The objective dialog waits for its OK; pressing it starts the level.
         GameObject* okButton = world->Find("Overlay/Objective Dialog/Box/OK");
         const TypeInfo* buttonType = FindType("Button");
@@ -135,6 +141,7 @@ void BM_WindowMemory10000Frames(benchmark::State& state) {
     state.counters["rss_at_1000_mb"] = settled;
     state.counters["rss_at_10000_mb"] = last;
     state.counters["peak_rss_mb"] = peak;
+    state.counters["quality_level"] = QualitySettings::GetQualityLevel();
     if (peak > 150) state.SkipWithError("peak resident size above 150 MB");
     if (last - settled > 10) state.SkipWithError("resident size grows from frame 1000 to frame 10000");
 }
@@ -143,10 +150,11 @@ BENCHMARK(BM_WindowMemory10000Frames)->Unit(benchmark::kSecond)->Iterations(1);
 void BM_DrawAtQualityLevel(benchmark::State& state) {
     Rig& r = TheRig();
     if (!r.ok) return state.SkipWithError("the gameplay scene could not be set up");
+    const int chosen = QualitySettings::GetQualityLevel();
     QualitySettings::SetQualityLevel(int(state.range(0)));
     state.counters["renderScale"] = QualitySettings::current().renderScale;
     DrawFrames(r, state);
-    QualitySettings::SetQualityLevel(2);
+    QualitySettings::SetQualityLevel(chosen);
 }
 BENCHMARK(BM_DrawAtQualityLevel)->DenseRange(0, QualitySettings::kLevelCount - 1)->Unit(benchmark::kMillisecond);
 
