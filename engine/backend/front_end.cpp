@@ -338,22 +338,26 @@ void FrontEnd::Draw(World& world, const SimulatedAdService* ads) {
     const bool ownScreen = (sw != m.width || sh != m.height) && m.screenTarget.Ensure(sw, sh);
     const bool ownScene = (cw != sw || ch != sh) && m.sceneTarget.Ensure(cw, ch);
     const unsigned screenFbo = ownScreen ? m.screenTarget.framebuffer() : 0;
-    if (ownScene) {
+    const int uiW = ownScreen ? sw : m.width, uiH = ownScreen ? sh : m.height;
+    // The interface is laid out first: under an opaque cover (a loading screen) the 3D scene is
+    // not drawn at all, which on a slow renderer is most of such a frame.
+    const bool hidden = m.ui->Prepare(world, uiW, uiH);
+    if (hidden) {
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
+        glViewport(0, 0, uiW, uiH);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (ownScene) {
         m.sceneTarget.Bind();
         m.scene->Draw(world, cw, ch);
-        m.sceneTarget.BlitTo(screenFbo, ownScreen ? sw : m.width, ownScreen ? sh : m.height);
+        m.sceneTarget.BlitTo(screenFbo, uiW, uiH);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
-        m.scene->Draw(world, ownScreen ? sw : m.width, ownScreen ? sh : m.height);
+        m.scene->Draw(world, uiW, uiH);
     }
-    if (ownScreen) {
-        glViewport(0, 0, sw, sh);
-        m.ui->Draw(world, sw, sh);
-        m.screenTarget.BlitTo(0, m.width, m.height);
-    } else {
-        glViewport(0, 0, m.width, m.height);
-        m.ui->Draw(world, m.width, m.height);
-    }
+    glViewport(0, 0, uiW, uiH);
+    m.ui->Submit();
+    if (ownScreen) m.screenTarget.BlitTo(0, m.width, m.height);
     // The simulated ads are the platform's overlay, drawn at the window's own size.
     m.adClose = m.ui->DrawAds(ads, m.width, m.height);
 }

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 namespace tabby::gl {
 
 namespace {
@@ -45,19 +47,18 @@ QuadBatch::~QuadBatch() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-void QuadBatch::Begin(int w, int h) {
+void QuadBatch::Begin(int w, int h, unsigned opaqueTexture) {
     w_ = w;
     h_ = h;
+    opaque_ = opaqueTexture;
+    covers_ = false;
     verts_.clear();
-    texture_ = 0;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    shader_.Use();
-    glUniform2f(shader_.Uniform("screen"), float(w), float(h));
-    glUniform1i(shader_.Uniform("tex"), 0);
-    glBindSampler(0, sampler_);
+    runs_.clear();
+}
+
+void QuadBatch::Use(unsigned texture, int vertices) {
+    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back(Run{texture, int(verts_.size() / 8), 0});
+    runs_.back().count += vertices;
 }
 
 void QuadBatch::Push(Vec2 p, Vec2 uv, const Color& c) {
@@ -65,10 +66,10 @@ void QuadBatch::Push(Vec2 p, Vec2 uv, const Color& c) {
 }
 
 void QuadBatch::Quad(unsigned tex, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, const Color& c) {
-    if (tex != texture_) {
-        Flush();
-        texture_ = tex;
-    }
+    if (tex == opaque_ && opaque_ && c.a >= 1 && std::min(p0.x, p1.x) <= 0 && std::min(p0.y, p1.y) <= 0 &&
+        std::max(p0.x, p1.x) >= float(w_) && std::max(p0.y, p1.y) >= float(h_))
+        covers_ = true;
+    Use(tex, 6);
     Push({p0.x, p0.y}, {uv0.x, uv0.y}, c);
     Push({p1.x, p0.y}, {uv1.x, uv0.y}, c);
     Push({p1.x, p1.y}, {uv1.x, uv1.y}, c);
@@ -78,31 +79,34 @@ void QuadBatch::Quad(unsigned tex, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, const C
 }
 
 void QuadBatch::Triangle(unsigned tex, Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, const Color& col) {
-    if (tex != texture_) {
-        Flush();
-        texture_ = tex;
-    }
+    Use(tex, 3);
     Push(a, ua, col);
     Push(b, ub, col);
     Push(c, uc, col);
 }
 
-void QuadBatch::Flush() {
+void QuadBatch::End() {
     if (verts_.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     shader_.Use();
+    glUniform2f(shader_.Uniform("screen"), float(w_), float(h_));
+    glUniform1i(shader_.Uniform("tex"), 0);
+    glBindSampler(0, sampler_);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(float)), verts_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(verts_.size() / 8));
+    for (const Run& r : runs_) {
+        glBindTexture(GL_TEXTURE_2D, r.texture);
+        glDrawArrays(GL_TRIANGLES, r.first, r.count);
+    }
     glBindVertexArray(0);
-    verts_.clear();
-}
-
-void QuadBatch::End() {
-    Flush();
     glBindSampler(0, 0);
+    verts_.clear();
+    runs_.clear();
 }
 
 }  // namespace tabby::gl

@@ -30,7 +30,7 @@ Color WithAlpha(Color c, float a) {
 }
 }  // namespace
 
-void UiRenderer::Draw(World& world, int width, int height) {
+bool UiRenderer::Prepare(World& world, int width, int height) {
     canvases_.clear();
     if (auto* reg = world.FindSystem<CanvasRegistry>())
         for (auto* c : reg->items())
@@ -38,9 +38,9 @@ void UiRenderer::Draw(World& world, int width, int height) {
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     input_ = world.FindSystem<InputSystem>();
-    batch_.Begin(width, height);
+    batch_.Begin(width, height, textures_.White().id);
     for (auto* c : canvases_) DrawObject(c->gameObject(), RootCanvasFrame(*c));
-    batch_.End();
+    return batch_.coversScreen();
 }
 
 void UiRenderer::DrawText(const void* label, const std::string& s, float size, Rect r, int h, int v, const Color& c,

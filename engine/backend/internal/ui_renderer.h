@@ -30,7 +30,15 @@ class UiRenderer {
 public:
     UiRenderer(TextureCache& textures, FontAtlas& font) : textures_(textures), font_(font) {}
     bool Init() { return batch_.Init(); }
-    void Draw(World& world, int width, int height);
+    // Lays the interface out for a frame without drawing it; true when an opaque element hides
+    // the whole screen (a loading cover), so the 3D scene under it need not be drawn.
+    bool Prepare(World& world, int width, int height);
+    // Draws what Prepare laid out.
+    void Submit() { batch_.End(); }
+    void Draw(World& world, int width, int height) {
+        Prepare(world, width, height);
+        Submit();
+    }
     // The ads on screen; returns the close button's screen rectangle of a full-screen ad.
     Rect DrawAds(const SimulatedAdService* ads, int width, int height);
 

@@ -143,6 +143,41 @@ TEST_F(FrontEndSmoke, DrawsBoxAndPanel) {
     Assets::Clear();
 }
 
+// A full-screen cover over the scene: an opaque one shows its own colour (the scene under it is
+// not drawn); through a see-through one the red box still shows.
+TEST_F(FrontEndSmoke, ACoverHidesTheSceneOnlyWhenOpaque) {
+    auto* red = Assets::Add<Material>("cover_red");
+    red->setColor(Color(1, 0, 0, 1));
+    red->SetColor("_EmissionColor", Color(0.6f, 0, 0, 1));
+    for (const float alpha : {1.0f, 0.5f}) {
+        World world;
+        GameObject* camObj = world.CreateObject("Main Camera");
+        camObj->transform()->setPosition({0, 0, -5});
+        camObj->AddComponent<Camera>()->backgroundColor = Color(0, 0, 0, 1);
+        GameObject* box = world.CreateObject("Box");
+        box->AddComponent<MeshFilter>()->mesh = PrimitiveMesh::Box;
+        box->AddComponent<MeshRenderer>()->SetSharedMaterial(red);
+        GameObject* canvasObj = world.CreateObject("Canvas");
+        canvasObj->AddComponent<Canvas>()->referenceResolution = {160, 120};
+        canvasObj->AddComponent<RectTransform>();
+        GameObject* cover = world.CreateObject("Cover", canvasObj->transform());
+        auto* rt = cover->AddComponent<RectTransform>();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+        cover->AddComponent<Image>()->color = Color(0, 1, 0, alpha);
+        std::vector<unsigned char> px = TwoFrameShot(world, 160, 120);
+        ASSERT_FALSE(px.empty());
+        const Pixel centre = At(px.data(), 160, 80, 60);
+        EXPECT_GT(centre.g, 100) << "alpha " << alpha;
+        if (alpha == 1.0f)
+            EXPECT_LT(centre.r, 10) << "the opaque cover shows the box";
+        else
+            EXPECT_GT(centre.r, 60) << "the box does not show through the see-through cover";
+    }
+    Assets::Clear();
+}
+
 // A screenshot that cannot be written fails the run (the caller exits non-zero).
 TEST_F(FrontEndSmoke, AScreenshotThatCannotBeWrittenFailsTheRun) {
     World world;
