@@ -11,6 +11,8 @@ scene places the wearables under the cat and the level under mode 2.
 import json
 import os
 
+from level_languages import languages
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(os.path.dirname(HERE), "prefabs", "customization")
 
@@ -115,7 +117,7 @@ def dump_object(o, indent):
 
 def write(name, root, comment):
     os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name), "w") as f:
+    with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
         f.write("// " + "\n// ".join(comment.strip().splitlines()) + "\n")
         f.write('{ "objects": [\n' + dump_object(root, 2) + "\n] }\n")
 
@@ -400,7 +402,8 @@ def party_level():
     objective = ("Party day! Take Dad his party shirt, then Mum her dress, and choose your party glasses.")
     level = {"name": root, "components": [
         {"type": "Level_Model_Destruction", "fields": {"Objective_text": objective}},
-        {"type": "level_model", "fields": {"mesh_num_mom": 0, "Player_spawn_position": root + "/Spawn"}},
+        {"type": "level_model", "fields": {"lan": languages(objective), "Main_objective_text": objective,
+                                            "mesh_num_mom": 0, "Player_spawn_position": root + "/Spawn"}},
         {"type": "Items", "fields": {"items": [root + "/Shirt", root + "/Dress Step/Dress"]}}]}
     choice = {"type": "Glasses_Selection", "fields": {"glasses": [], "player": None}}
     level["children"] = [

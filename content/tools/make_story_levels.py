@@ -8,6 +8,7 @@ level's first step once the loading screen has gone. Run it again after changing
 """
 import os
 
+from level_languages import languages
 from story_kit import (box, button, call, camera, canvas, caption_box, cat_model, comp, hold_button, label, marker,
                        meter, obj, panel, person, shape, switch, volume, write)
 
@@ -22,7 +23,8 @@ def level(objective, spawn, spawn_rot, children, start_after=2.5, start=None, co
                                            EnableTime=[start_after] * len(starts), DisableObjects=[], DisableTime=[])],
                       active=False)
     return obj("Level", [comp("Level_Model_Destruction", Objective_text=objective),
-                         comp("level_model", Player_spawn_position="Level/Spawn")] + (components or []),
+                         comp("level_model", lan=languages(objective), Main_objective_text=objective,
+                              Player_spawn_position="Level/Spawn")] + (components or []),
                [obj("Hide Tasks", [comp("object_on_off_with_waits", waits=[0.1])]),
                 obj("Spawn", position=spawn, rotation=spawn_rot), story_start] + children
                + [obj("Complete Trigger", active=False)])

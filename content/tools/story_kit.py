@@ -152,7 +152,7 @@ def _dump(o, indent):
     """One object per line, its children below it, indented."""
     pad = "  " * indent
     head = {k: v for k, v in o.items() if k != "children"}
-    text = json.dumps(head, separators=(", ", ": "))
+    text = json.dumps(head, ensure_ascii=False, separators=(", ", ": "))
     if "children" not in o:
         return pad + text
     kids = ",\n".join(_dump(c, indent + 1) for c in o["children"])
@@ -161,7 +161,7 @@ def _dump(o, indent):
 
 def write(path, comment, root):
     lines = "".join(f"// {l}\n" if l else "//\n" for l in comment.strip().splitlines())
-    with open(path, "w") as f:
+    with open(path, "w", encoding="utf-8") as f:
         f.write(lines)
         f.write('{ "objects": [\n')
         f.write(_dump(root, 1))

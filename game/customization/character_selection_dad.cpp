@@ -45,7 +45,7 @@ void characterSelectionDad::check_locks_selection() {
 }
 
 void characterSelectionDad::ShowTexts() {
-    if (nameText) nameText->text = count < int(names.size()) ? names[size_t(count)] : "";
+    if (nameText) nameText->SetLocalizedText(count < int(names.size()) ? names[size_t(count)] : "");
     if (priceText) priceText->text = count < int(price.size()) ? std::to_string(price[size_t(count)]) : "";
     if (coinsText) coinsText->text = std::to_string(ShopBalance());
 }

@@ -11,7 +11,8 @@
 //   _lock                 shown while the look on show is locked (the padlock, its price and Buy)
 //   select_btn, video_btn shown for an unlocked / a locked look
 //   not_enough_coins, purchase_successful   dialogs of the Buy button
-//   names, nameText       the look's name shown on the page (optional)
+//   names, nameText       the look's name shown on the page (optional; English, shown in the
+//                         player's language)
 //   priceText, coinsText  the price of the look and the balance shown on the page (optional)
 #pragma once
 #include <string>

@@ -1,6 +1,7 @@
 // Content checks of the customization components: lists that must line up (looks and prices,
-// items and prices, materials and textures), prices below 0, calls whose fixed argument picks
-// an entry the target does not have, and accessory cards that would store under one key.
+// items and prices, materials and textures), names the string tables lack, prices below 0,
+// calls whose fixed argument picks an entry the target does not have, and accessory cards that
+// would store under one key.
 #include <map>
 
 #include "engine/content/content_checks.h"
@@ -44,6 +45,7 @@ const ContentCheckRegistration looksCheck("characterSelectionDad", [](const Comp
     RequireSameLength(ctx, "_tex", "price");
     RequireNoNegative(ctx, "price");
     if (Size(ctx, "names") > 0) RequireSameLength(ctx, "_tex", "names");
+    ctx.RequireTranslated("names");
 });
 
 const ContentCheckRegistration outfitCheck("mesh_selection", [](const Component&, ContentCheckContext& ctx) {
@@ -72,6 +74,7 @@ const ContentCheckRegistration wearablesCheck("WearableList", [](const Component
 const ContentCheckRegistration shopCheck("WearableShop", [](const Component& c, ContentCheckContext& ctx) {
     ctx.RequireRefs({"list", "selectButton", "buyButton", "priceBar", "lockImage"});
     RequireNoNegative(ctx, "prices");
+    ctx.RequireTranslated("names");
     if (const WearableList* list = static_cast<const WearableShop&>(c).list.get())
         if (Size(ctx, "prices") != list->itemCount())
             ctx.Error("prices has " + std::to_string(Size(ctx, "prices")) + " entries but its " + list->kindName() +

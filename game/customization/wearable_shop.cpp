@@ -16,7 +16,7 @@ void WearableShop::Refresh() {
              buyButton.get(), priceBar.get());
     const int id = l->shown();
     if (priceText) priceText->text = id < int(prices.size()) ? std::to_string(prices[size_t(id)]) : "";
-    if (nameText) nameText->text = id < int(names.size()) ? names[size_t(id)] : "";
+    if (nameText) nameText->SetLocalizedText(id < int(names.size()) ? names[size_t(id)] : "");
     if (coinsText) coinsText->text = std::to_string(ShopBalance());
 }
 

@@ -11,7 +11,7 @@
 //   nextButton, previousButton, lockImage, lockButton, selectButton, buyButton, priceBar
 //                         the page's objects SetUI switches
 //   priceText, coinsText  the price of the item on show and the balance (optional)
-//   names, nameText       the item's name (optional)
+//   names, nameText       the item's name (optional; English, shown in the player's language)
 //   not_enough_coins      the dialog for a purchase the coins do not cover
 #pragma once
 #include <string>

@@ -1,5 +1,6 @@
 #include "game/minigames/dialogue/poem_string.h"
 
+#include "engine/core/localization.h"
 #include "engine/core/utf8.h"
 
 namespace tabby::game {
@@ -25,8 +26,8 @@ Routine poem_string::TypeLines() {
     for (size_t i = 0; i < text.size(); ++i) {
         sentence = text[i];
         if (!poem_text) co_return;
-        poem_text->text.clear();
-        for (unsigned code : DecodeUtf8(sentence)) {
+        poem_text->SetText("");
+        for (unsigned code : DecodeUtf8(Localization::Translate(sentence))) {
             if (!poem_text) co_return;
             poem_text->text += EncodeUtf8(code);
             co_await WaitSeconds(step);

@@ -1,13 +1,13 @@
 // poem_string: a poem typed line by line. Each time its object becomes active every line of
-// `text` is typed into `poem_text` in turn (the label emptied first, one character each `wait`
-// seconds, then 0.4 s to read it); the next line replaces the previous one and the last one
-// stays on show.
+// `text` (English, as the level data writes it) is typed into `poem_text` in turn, in the
+// player's language (the label emptied first, one character each `wait` seconds, then 0.4 s
+// to read it); the next line replaces the previous one and the last one stays on show.
 //
 // Designer-set fields:
 //   text       the lines, in order
 //   poem_text  the label they are typed into
 //   wait       seconds after each character (game time)
-// `sentence` holds the line being typed.
+// `sentence` holds the line being typed, as the data writes it.
 #pragma once
 #include <string>
 #include <vector>

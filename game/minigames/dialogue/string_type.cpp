@@ -1,6 +1,7 @@
 #include "game/minigames/dialogue/string_type.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/localization.h"
 #include "engine/core/utf8.h"
 #include "engine/ui/text.h"
 
@@ -19,9 +20,10 @@ void string_type::OnEnable() {
 
 Routine string_type::TypeText() {
     Ref<Text> label(GetComponent<Text>());
-    label->text.clear();
-    // Whole characters, so a word with an accent never shows half a letter.
-    for (unsigned code : DecodeUtf8(text)) {
+    label->SetText("");
+    // The data's English in the player's language; whole characters, so a word with an accent
+    // (or a kana) never shows half a letter.
+    for (unsigned code : DecodeUtf8(Localization::Translate(text))) {
         if (!label) co_return;
         label->text += EncodeUtf8(code);
         if (code < 128 && ClicksWhenTyped(char(code)) && audio_source) audio_source->Play();
