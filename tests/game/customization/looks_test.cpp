@@ -1,6 +1,8 @@
-// The character page: which look it opens on, browsing, buying with the wallet's coins, the
-// rewarded-video unlock and the look put on the gameplay material.
+// The character page: which look it opens on, browsing, the look's name in the player's
+// language, buying with the wallet's coins, the rewarded-video unlock and the look put on the
+// gameplay material.
 #include "customization_fixture.h"
+#include "engine/core/localization.h"
 #include "game/customization/character_selection_dad.h"
 
 namespace tabby::game::testing {
@@ -79,6 +81,30 @@ TEST_F(Looks, BrowsingWrapsBothWaysAndShowsEachLooksOffer) {
     EXPECT_EQ(page->count, 0);
     EXPECT_EQ(MainTexName(preview), "cat_orange_tabby");
     EXPECT_EQ(Offers(), kUnlocked);
+}
+
+TEST_F(Looks, TheLooksNameShowsInThePlayersLanguageAndFollowsAChangeOfLanguage) {
+    Localization::SetTables({{"en", "English", {{"cat.ginger", "Ginger"}, {"cat.smoky", "Smoky"}}},
+                             {"ja", "日本語", {{"cat.ginger", "チャトラ"}, {"cat.smoky", "グレー"}}}});
+    ASSERT_TRUE(Localization::SetLanguage(1));
+    MakePage();
+    page->names = {"Ginger", "Smoky", "Tuxedo", "Calico", "Siamese"};
+    page->nameText = Ref<Text>(Object("Name", true, page->gameObject()->transform())->AddComponent<Text>());
+    Open();
+    EXPECT_EQ(page->nameText->text, "チャトラ");
+    page->next();
+    EXPECT_EQ(page->nameText->text, "グレー");
+    ASSERT_TRUE(Localization::SetLanguage(0));
+    Frames(1);
+    EXPECT_EQ(page->nameText->text, "Smoky") << "the shown name follows the language";
+    page->next();
+    EXPECT_EQ(page->nameText->text, "Tuxedo") << "a name no table carries shows as the data writes it";
+    ASSERT_TRUE(Localization::SetLanguage(1));
+    Frames(1);
+    EXPECT_EQ(page->nameText->text, "Tuxedo");
+    page->previous();
+    EXPECT_EQ(page->nameText->text, "グレー");
+    Localization::Reset();
 }
 
 // The shop spends the wallet's balance ("totalCoins_Earned"), which levels and bonuses pay,

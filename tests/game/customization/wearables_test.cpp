@@ -1,5 +1,6 @@
 // Hats and glasses of a cat (Hats_list, Glasses_list) and their shop page (WearableShop).
 #include "customization_fixture.h"
+#include "engine/core/localization.h"
 #include "game/customization/glasses_list.h"
 #include "game/customization/hats_list.h"
 #include "game/customization/wearable_shop.h"
@@ -82,6 +83,25 @@ TEST_F(Wearables, SteppingWrapsBothWaysAndShowsOnlyTheItemOnShow) {
     EXPECT_EQ(glasses->PreviousGlasses(), 2);
     EXPECT_EQ(glasses->NextGlasses(), 0);
     EXPECT_EQ(Glasses_list::instance.get(), glasses);
+}
+
+TEST_F(Wearables, TheItemsNameShowsInThePlayersLanguage) {
+    Localization::SetTables({{"en", "English", {{"hat.top", "Top hat"}}}, {"ja", "日本語", {{"hat.top", "シルクハット"}}}});
+    ASSERT_TRUE(Localization::SetLanguage(1));
+    Hats_list* hats = MakeList<Hats_list>(0, 2);
+    hats->gameObject()->SetActive(true);
+    MakeShop(hats);
+    shop->names = {"Top hat", "Crown"};
+    shop->nameText = Ref<Text>(Object("Name", true, shop->gameObject()->transform())->AddComponent<Text>());
+    shop->gameObject()->SetActive(true);
+    EXPECT_EQ(shop->nameText->text, "シルクハット");
+    shop->Next();
+    EXPECT_EQ(shop->nameText->text, "Crown") << "no table carries it: as the data writes it";
+    shop->Previous();
+    ASSERT_TRUE(Localization::SetLanguage(0));
+    Frames(1);
+    EXPECT_EQ(shop->nameText->text, "Top hat");
+    Localization::Reset();
 }
 
 TEST_F(Wearables, TheChoiceIsStoredPerCatAndBackReturnsToIt) {

@@ -1,10 +1,15 @@
-// Talk and text: the typewriter's clicks, the poem's lines, the talk panel's pause and the pick
-// it stores, the talk zone's turn and bubbles, and the pick belonging to one run of the game.
+// Talk and text: the typewriter's clicks, the poem's lines, both typed in the player's language,
+// the talk panel's pause and the pick it stores, the talk zone's turn and bubbles, and the pick
+// belonging to one run of the game.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/content/content_pack.h"
+#include "engine/content/content_report.h"
 #include "engine/core/clock.h"
+#include "engine/core/localization.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -99,6 +104,78 @@ TEST_F(Dialogue, PoemTypesEachLineThenPausesAndLeavesTheLastOne) {
     EXPECT_EQ(p->sentence, "are");
     world.RunSeconds(5);
     EXPECT_EQ(label->text, "red");
+}
+
+TEST_F(Dialogue, TheCaptionAndThePoemTypeTheLevelsEnglishInThePlayersLanguage) {
+    Localization::SetTables({{"en", "English", {{"s.eat", "Hold to eat."}, {"s.p1", "Roses"}, {"s.p2", "are red"}}},
+                             {"ja", "日本語", {{"s.eat", "おして たべる。"}, {"s.p1", "バラは"}, {"s.p2", "あかい"}}}});
+    struct Case {
+        int language;
+        const char* caption;  // typed from "Hold to eat."
+        const char* untranslated;
+        const char* lastLine;  // typed from "are red"
+    } cases[] = {{0, "Hold to eat.", "Wheee!", "are red"}, {1, "おして たべる。", "Wheee!", "あかい"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Localization::SetLanguage(c.language));
+        auto* go = Obj("Caption", false);
+        auto* label = go->AddComponent<Text>();
+        auto* t = go->AddComponent<string_type>();
+        t->text = "Hold to eat.";
+        t->wait = 0.01f;
+        auto* other = Obj("Other", false);
+        auto* otherLabel = other->AddComponent<Text>();
+        other->AddComponent<string_type>()->text = "Wheee!";  // no table has it: typed as it stands
+        auto* poem = Obj("Poem", false)->AddComponent<poem_string>();
+        auto* lines = Obj("Lines")->AddComponent<Text>();
+        poem->poem_text = Ref<Text>(lines);
+        poem->text = {"Roses", "are red"};
+        poem->wait = 0.01f;
+        go->SetActive(true);
+        other->SetActive(true);
+        poem->gameObject()->SetActive(true);
+        const std::vector<std::string> typed = Shown(label, 0.5);
+        world.RunSeconds(2);
+        EXPECT_EQ(label->text, c.caption) << c.language;
+        for (const std::string& part : typed) {
+            EXPECT_EQ(std::string(c.caption).rfind(part, 0), 0u) << part;
+            std::string whole;
+            for (unsigned code : DecodeUtf8(part)) whole += EncodeUtf8(code);
+            EXPECT_EQ(whole, part) << "whole characters only";
+        }
+        EXPECT_EQ(otherLabel->text, c.untranslated);
+        EXPECT_EQ(lines->text, c.lastLine);
+        EXPECT_EQ(poem->sentence, "are red") << "the line as the data writes it";
+        world.Destroy(go);
+        world.Destroy(other);
+        world.Destroy(poem->gameObject());
+    }
+    Localization::Reset();
+}
+
+TEST_F(Dialogue, TheCheckerReportsTypedTextsNoStringTableCarries) {
+    ContentPack pack;
+    ContentReport report;
+    ASSERT_TRUE(pack.OpenInMemory(
+        {{"scenes.json", R"({"scenes": {"0": "talk.json"}, "strings": ["en.json"]})"},
+         {"en.json", R"({"code": "en", "name": "English", "texts": {"s.eat": "Hold to eat.", "s.p1": "Roses"}})"},
+         {"talk.json", R"({"objects": [
+            {"name": "Caption", "components": [{"type": "Text"}, {"type": "string_type", "fields": {"text": "Hold to eat."}}]},
+            {"name": "Typo", "components": [{"type": "Text"}, {"type": "string_type", "fields": {"text": "Hold to eta."}}]},
+            {"name": "Lines", "components": [{"type": "Text"}]},
+            {"name": "Poem", "components": [{"type": "poem_string", "fields": {"poem_text": {"path": "Lines", "component": "Text"},
+                                                                            "text": ["Roses", "are red", "3, 2, 1!"]}}]}]})"}},
+        report))
+        << report.ToString();
+    pack.Check(report, false);
+    const std::string all = report.ToString();
+    EXPECT_NE(all.find("talk.json: Typo string_type: text: text 'Hold to eta.' is in no string table"), std::string::npos)
+        << all;
+    EXPECT_NE(all.find("talk.json: Poem poem_string: text: text 'are red' is in no string table"), std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("Caption string_type"), std::string::npos) << all;
+    EXPECT_EQ(all.find("'Roses'"), std::string::npos) << all;
+    EXPECT_EQ(all.find("3, 2, 1!"), std::string::npos) << "no letters: nothing to translate\n" << all;
+    Localization::Reset();
 }
 
 TEST_F(Dialogue, TalkPanelPausesTheGameUntilAnOptionIsPicked) {
