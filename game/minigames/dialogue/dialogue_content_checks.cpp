@@ -12,10 +12,9 @@ namespace {
 const ContentRulesCheck<string_type> captionCheck("string_type");
 const ContentRulesCheck<poem_string> poemCheck("poem_string");
 // What they type is shown in the player's language: the string tables must carry it.
-const ContentCheckRegistration captionTextCheck("string_type",
-                                                [](const Component&, ContentCheckContext& ctx) {
-                                                    ctx.RequireTranslated("text");
-                                                });
+const ContentCheckRegistration captionTextCheck("string_type", [](const Component&, ContentCheckContext& ctx) {
+    ctx.RequireTranslated("text");
+});
 const ContentCheckRegistration poemTextCheck("poem_string", [](const Component&, ContentCheckContext& ctx) {
     ctx.RequireTranslated("text");
 });

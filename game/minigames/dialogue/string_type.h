@@ -1,7 +1,7 @@
 // string_type: a typewriter caption. Each time its object becomes active the text label on the
 // same object is emptied and `text` (English, as the level data writes it) is typed into it in
-// the player's language, one character at a time, `wait` seconds apart. Lower-case letters (a to z) click on `audio_source`; capitals, digits, blanks and
-// punctuation are silent.
+// the player's language, one character at a time, `wait` seconds apart. Lower-case letters (a to z) click on
+// `audio_source`; capitals, digits, blanks and punctuation are silent.
 //
 // Designer-set fields:
 //   text          what to type

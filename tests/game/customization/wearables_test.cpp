@@ -86,7 +86,8 @@ TEST_F(Wearables, SteppingWrapsBothWaysAndShowsOnlyTheItemOnShow) {
 }
 
 TEST_F(Wearables, TheItemsNameShowsInThePlayersLanguage) {
-    Localization::SetTables({{"en", "English", {{"hat.top", "Top hat"}}}, {"ja", "日本語", {{"hat.top", "シルクハット"}}}});
+    Localization::SetTables(
+        {{"en", "English", {{"hat.top", "Top hat"}}}, {"ja", "日本語", {{"hat.top", "シルクハット"}}}});
     ASSERT_TRUE(Localization::SetLanguage(1));
     Hats_list* hats = MakeList<Hats_list>(0, 2);
     hats->gameObject()->SetActive(true);

@@ -47,7 +47,8 @@ TEST(LevelLanguages, TheCheckerReportsARecordThatDoesNotSayWhatTheTablesSay) {
     ContentPack pack;
     ContentReport report;
     ASSERT_TRUE(pack.OpenInMemory(
-        {{"scenes.json", R"({"scenes": {"0": "levels.json"}, "strings": ["en.json", "ja.json", "id.json", "fil.json"]})"},
+        {{"scenes.json",
+          R"({"scenes": {"0": "levels.json"}, "strings": ["en.json", "ja.json", "id.json", "fil.json"]})"},
          {"en.json", Table("en", "Go home", "Find the bowl")},
          {"ja.json", Table("ja", "おうちへ", "おさらを さがす")},
          {"id.json", Table("id", "Pulang", "Cari mangkuk")},

@@ -168,7 +168,8 @@ TEST_F(Dialogue, TheCheckerReportsTypedTextsNoStringTableCarries) {
         << report.ToString();
     pack.Check(report, false);
     const std::string all = report.ToString();
-    EXPECT_NE(all.find("talk.json: Typo string_type: text: text 'Hold to eta.' is in no string table"), std::string::npos)
+    EXPECT_NE(all.find("talk.json: Typo string_type: text: text 'Hold to eta.' is in no string table"),
+              std::string::npos)
         << all;
     EXPECT_NE(all.find("talk.json: Poem poem_string: text: text 'are red' is in no string table"), std::string::npos)
         << all;
