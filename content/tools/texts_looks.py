@@ -27,7 +27,7 @@ TEXTS.update({
     "looks.poor.title": ("Not enough coins", "コインが たりない", "Koin tidak cukup", "Kulang ang barya"),
     "looks.poor.text": ("Win levels and claim bonuses to earn more.", "レベルを クリアして ボーナスを もらおう。",
                         "Menangkan level dan ambil bonus untuk dapat koin.",
-                        "Manalo sa level at kumuha ng bonus para dumami ito."),
+                        "Manalo sa level at kumuha ng bonus para dumami ang barya."),
     "looks.bought.title": ("Purchase successful!", "かえたよ！", "Berhasil dibeli!", "Nabili na!"),
     "looks.bought.text": ("The look is yours. Press Use this cat.", "この すがたは きみの もの。「この ネコに する」を おしてね。",
                           "Tampilan ini milikmu. Tekan Pakai kucing ini.",
