@@ -239,7 +239,7 @@ def card(root, name, pos, swatch, price, fields):
         caption("Price", (0, -45), (230, 40), "%d coins" % price, 28, "#6d4c41", bold=False),
         button("Buy", (0, -100), (200, 56), "#fb8c00", "Buy", [call(path, "accessory_selection.Buy_item", price)], font=28),
         # the offer when the coins do not cover the price: the same unlock for a rewarded video
-        {"name": "Video Offer", "active": False, "components": [rect((0, 0), (240, 260)), image("#4a148cee")], "children": [
+        {"name": "Video Offer", "active": False, "components": [rect((0, 0), (240, 260)), image("#4a148cff")], "children": [
             caption("Text", (0, 75), (230, 90), "Not enough coins.\nWatch a video?", 28),
             button("Watch", (0, -15), (210, 64), "#8e24aa", "Watch video",
                    [call(path, "accessory_selection.Unlock_with_video")], font=28),
