@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/localization.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/utf8.h"
@@ -26,7 +27,7 @@ void mid_term_exam::OnEnable() { TypeCurrent(); }
 
 void mid_term_exam::TypeCurrent() {
     if (count >= 0 && size_t(count) < questions.size()) {
-        StartRoutine(TypeSentence(questions[size_t(count)]));
+        StartRoutine(TypeSentence(Localization::Translate(questions[size_t(count)])));
     } else {
         LogError("mid_term_exam: no question " + std::to_string(count) + " to type");
     }

@@ -7,7 +7,7 @@
 // Designer-set fields:
 //   question             the label the question is typed into
 //   percentage           the score label, hidden until the end
-//   questions            the questions, in order
+//   questions            the questions, in order, in English (typed in the player's language)
 //   checks               the marks inside the answer buttons (each button is its mark's
 //                        grandparent); all hidden between questions
 //   tick, cross          shown after a right or a wrong answer

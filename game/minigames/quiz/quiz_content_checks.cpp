@@ -41,6 +41,7 @@ const ContentCheckRegistration classroomCheck("quiz_mechanism", [](const Compone
     const auto& q = static_cast<const quiz_mechanism&>(c);
     const size_t asked = quiz_mechanism::kQuestionsAsked;
     ctx.RequireRefs({"left_right", "chalk_anim", "duster_anim", "right", "wrong", "chance_count"});
+    ctx.RequireTranslated("answers");
     if (q.answers.size() < 2 * asked)
         ctx.Error("answers has " + N(q.answers.size()) + " entries; " + N(asked) + " questions need two each (" +
                   N(2 * asked) + ")");
@@ -76,6 +77,7 @@ const ContentCheckRegistration classroomCheck("quiz_mechanism", [](const Compone
 const ContentCheckRegistration examCheck("mid_term_exam", [](const Component& c, ContentCheckContext& ctx) {
     const auto& e = static_cast<const mid_term_exam&>(c);
     ctx.RequireRefs({"question", "percentage", "tick", "cross", "question1", "question2"});
+    ctx.RequireTranslated("questions");
     if (e.questions.size() < size_t(mid_term_exam::kScoredOutOf))
         ctx.Error("questions has " + N(e.questions.size()) + " questions; the exam is scored out of " +
                   N(mid_term_exam::kScoredOutOf));

@@ -92,7 +92,7 @@ Routine quiz_mechanism::wait() {
     Restart(friend1);
     Restart(friend2);
     for (auto& t : answer_texts)
-        if (t) t->text.clear();
+        if (t) t->SetText("");
     SetShown(questions[size_t(count)], true);
     co_await WaitSeconds(Pause(0));
 
@@ -115,8 +115,9 @@ Routine quiz_mechanism::wait() {
     ShowPaper(1, false);
     right_button_text = answers[size_t(answer)];
     left_button_text = answers[size_t(answer) + 1];
-    if (answer_texts.size() > 0 && answer_texts[0]) answer_texts[0]->text = right_button_text;
-    if (answer_texts.size() > 1 && answer_texts[1]) answer_texts[1]->text = left_button_text;
+    // The buttons show the answers in the player's language; the English is what is compared.
+    if (answer_texts.size() > 0 && answer_texts[0]) answer_texts[0]->SetLocalizedText(right_button_text);
+    if (answer_texts.size() > 1 && answer_texts[1]) answer_texts[1]->SetLocalizedText(left_button_text);
     answer += 2;
     SetShown(left_right, true);
 }

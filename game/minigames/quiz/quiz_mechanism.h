@@ -12,7 +12,8 @@
 //   right, wrong             shown after a right or a wrong answer
 //   left_right               the two answer buttons
 //   answer_texts             labels of the right-hand (0) and left-hand (1) buttons
-//   answers                  answer pairs, two per question, in question order
+//   answers                  answer pairs, two per question, in question order, in English
+//                            (the buttons show them in the player's language)
 //   right_answers            the right answer of each question
 //   questions                one board question per question: child 0 the right answer
 //                            written, child 1 the wrong one

@@ -1,5 +1,6 @@
 #include "game/minigames/quiz/quiz_screen_handler.h"
 
+#include "engine/core/localization.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
@@ -36,6 +37,8 @@ void QuizScreenHandler::Start() {
     RightAnswerCount = 0;
     WrongAnswerCount = 0;
     TotalQuestions = 0;
+    // The counters are written in the player's language from the start, not left as authored.
+    UpdateAnswerByUserText();
     GenerateNewEquation();
 }
 
@@ -85,8 +88,10 @@ void QuizScreenHandler::SetOptions() {
 }
 
 void QuizScreenHandler::UpdateAnswerByUserText() {
-    if (RightAnwerByUserText) RightAnwerByUserText->text = "RIGHT ANSWERS " + std::to_string(RightAnswerCount) + "/6";
-    if (WrongAnswerByUserText) WrongAnswerByUserText->text = "WRONG ANSWERS " + std::to_string(WrongAnswerCount) + "/6";
+    if (RightAnwerByUserText)
+        RightAnwerByUserText->SetText(Localization::Format("quiz.right_answers", {std::to_string(RightAnswerCount)}));
+    if (WrongAnswerByUserText)
+        WrongAnswerByUserText->SetText(Localization::Format("quiz.wrong_answers", {std::to_string(WrongAnswerCount)}));
 }
 
 void QuizScreenHandler::CheckAnswer(Object* value) {

@@ -6,7 +6,8 @@
 //
 // Designer-set fields:
 //   EquationText                 the question
-//   RightAnwerByUserText, WrongAnswerByUserText   the counters ("RIGHT ANSWERS 2/6")
+//   RightAnwerByUserText, WrongAnswerByUserText   the counters ("RIGHT ANSWERS 2/6", in the
+//                                player's language from the start)
 //   Option1, Option2             the answer buttons; each shows its number in the text of its
 //                                first child, and calls CheckAnswer with that text object
 //   AlertRight, AlertWrong       shown for 1 s after a right or a wrong answer

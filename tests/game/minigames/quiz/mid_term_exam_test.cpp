@@ -3,6 +3,8 @@
 // that passes at four right answers of five.
 #include "game/minigames/quiz/mid_term_exam.h"
 
+#include <utility>
+
 #include "quiz_fixture.h"
 
 namespace tabby::game::testing {
@@ -106,5 +108,19 @@ TEST_F(Exam, NoQuestionToTypeIsLoggedAndThePaperStays) {
     EXPECT_FALSE(FailShown());
 }
 
+// The questions are English in the exam's data and typed out in the player's language.
+TEST_F(Exam, QuestionsAreTypedInThePlayersLanguage) {
+    const std::pair<int, const char*> cases[] = {{1, "1. 1しゅうかんは 7日 ある。"},
+                                                 {2, "1. Seminggu ada tujuh hari."},
+                                                 {3, "1. May pitong araw ang isang linggo."},
+                                                 {0, "1. A week has seven days."}};
+    for (auto [language, typed] : cases) {
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        Open({"1. A week has seven days.", "B", "C", "D", "E"});
+        Seconds(2.5);
+        EXPECT_EQ(exam->question->text, typed);
+        EXPECT_TRUE(buttons[0]->interactable);
+    }
+}
 }  // namespace
 }  // namespace tabby::game::testing

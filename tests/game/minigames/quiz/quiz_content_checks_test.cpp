@@ -3,6 +3,7 @@
 
 #include "engine/content/content_pack.h"
 #include "engine/content/content_report.h"
+#include "engine/core/localization.h"
 
 namespace tabby::game {
 namespace {
@@ -69,6 +70,28 @@ TEST(QuizContent, TheOtherActivitiesReportWhatTheyLack) {
          })
         EXPECT_TRUE(r.Contains(expected)) << expected << "\n" << r.ToString();
     EXPECT_FALSE(r.Contains("RightButtons has")) << r.ToString();
+}
+
+// The answers the classroom quiz shows and the questions the exam types must be in the string
+// tables; numbers need no entry.
+TEST(QuizContent, ShownAnswersAndQuestionsMustBeInTheStringTables) {
+    ContentPack pack;
+    ContentReport r;
+    ASSERT_TRUE(pack.OpenInMemory(
+        {{"scenes.json", R"({"scenes": {"0": "s.json"}, "strings": ["en.json", "ja.json"]})"},
+         {"en.json", R"({"code": "en", "name": "English", "texts": {"w.cat": "Cat", "q.1": "1. Cats purr."}})"},
+         {"ja.json",
+          R"({"code": "ja", "name": "日本語", "texts": {"w.cat": "ネコ", "q.1": "1. ネコは のどを ならす。"}})"},
+         {"s.json", R"({"objects": [
+           {"name": "Room", "components": [{"type": "quiz_mechanism", "fields": {"answers": ["8", "Cat", "Dog"]}}]},
+           {"name": "Exam", "components": [{"type": "mid_term_exam", "fields": {"questions": ["1. Cats purr.", "2. Dogs fly."]}}]}
+         ]})"}},
+        r));
+    pack.Check(r);
+    Localization::Reset();
+    EXPECT_TRUE(r.Contains("Room quiz_mechanism: answers: text 'Dog' is in no string table")) << r.ToString();
+    EXPECT_TRUE(r.Contains("Exam mid_term_exam: questions: text '2. Dogs fly.' is in no string table")) << r.ToString();
+    for (const char* fine : {"'8'", "'Cat'", "'1. Cats purr.'"}) EXPECT_FALSE(r.Contains(fine)) << fine;
 }
 
 }  // namespace

@@ -198,5 +198,33 @@ TEST_F(Classroom, QuestionsWithoutTheirAnswersAreSkippedAndStopsRunningOutKeepTh
     EXPECT_NEAR(CameraAt().x, 2, 1e-3);  // the last of its three stops
 }
 
+// The answer buttons show the English answers of the data in the player's language and follow a
+// change of language; the answer pressed is judged by its English.
+TEST_F(Classroom, AnswersShowInThePlayersLanguageAndAreJudgedByTheirEnglish) {
+    struct Case {
+        int language;
+        const char* dog;
+        const char* cat;
+    };
+    const Case cases[] = {{1, "イヌ", "ネコ"}, {2, "Anjing", "Kucing"}, {3, "Aso", "Pusa"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cat);
+        ASSERT_TRUE(Localization::SetLanguage(c.language));
+        Open();
+        quiz->answers[0] = "Dog";
+        quiz->answers[1] = "Cat";
+        quiz->right_answers[0] = "Cat";
+        ToAnswers();
+        EXPECT_EQ(quiz->answer_texts[0]->text, c.dog);
+        EXPECT_EQ(quiz->answer_texts[1]->text, c.cat);
+        ASSERT_TRUE(Localization::SetLanguage(0));
+        Frames(1);
+        EXPECT_EQ(quiz->answer_texts[1]->text, "Cat");
+        quiz->left_button();
+        Seconds(5.05);
+        EXPECT_TRUE(Shown(quiz->right));
+        EXPECT_EQ(quiz->chances, 3);
+    }
+}
 }  // namespace
 }  // namespace tabby::game::testing

@@ -130,5 +130,30 @@ TEST_F(ArithmeticQuiz, AnAnswerWithoutItsLabelIsLoggedAndChangesNothing) {
     EXPECT_EQ(quiz->RightAnswerCount + quiz->WrongAnswerCount, 0);
 }
 
+// The counters speak the player's language from the first question on; an answer is still
+// judged by its number.
+TEST_F(ArithmeticQuiz, TheCountersAreWrittenInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* rightAtStart;
+        const char* wrongAfterOne;
+    };
+    const Case cases[] = {{1, "せいかい 0/6", "まちがい 1/6"},
+                          {2, "JAWABAN BENAR 0/6", "JAWABAN SALAH 1/6"},
+                          {3, "TAMANG SAGOT 0/6", "MALING SAGOT 1/6"},
+                          {0, "RIGHT ANSWERS 0/6", "WRONG ANSWERS 1/6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rightAtStart);
+        ASSERT_TRUE(Localization::SetLanguage(c.language));
+        Open();
+        EXPECT_EQ(quiz->RightAnwerByUserText->text, c.rightAtStart);
+        Answer(false);
+        Seconds(1.05);
+        EXPECT_EQ(quiz->WrongAnswerByUserText->text, c.wrongAfterOne);
+        Answer(true);
+        EXPECT_EQ(quiz->RightAnswerCount, 1);
+        Seconds(1.05);
+    }
+}
 }  // namespace
 }  // namespace tabby::game::testing
