@@ -24,7 +24,7 @@ TEXTS = {
                       "Naayos mo ang lahat ng salita."),
     # The arithmetic quiz; the counters are written by the quiz ("{0}": the count).
     "quiz.maths.title": ("Maths quiz", "さんすうクイズ", "Kuis matematika", "Kuis sa math"),
-    "quiz.maths.rules": ("Six questions. Two wrong answers and the quiz is over.", "もんだいは 6つ。 2回 まちがえたら おしまい。",
+    "quiz.maths.rules": ("Six questions. Two wrong answers and the quiz is over.", "もんだいは 6つ。2回 まちがえたら おしまい。",
                          "Enam soal. Dua kali salah, kuis selesai.", "Anim na tanong. Dalawang mali at tapos ang kuis."),
     "quiz.maths.right": ("Right!", "せいかい！", "Benar!", "Tama!"),
     "quiz.maths.wrong": ("Wrong!", "ざんねん！", "Salah!", "Mali!"),
@@ -62,15 +62,15 @@ TEXTS = {
     "quiz.exam.q5": ("5. Cats can see well in the dark.", "5. ネコは くらい ところでも よく 見える。",
                      "5. Kucing bisa melihat jelas dalam gelap.", "5. Malinaw makakita ang pusa sa dilim."),
     # The homework.
-    "quiz.homework.title": ("Homework: what animal is it?", "しゅくだい： これは なんの どうぶつ？", "PR: hewan apa ini?",
+    "quiz.homework.title": ("Homework: what animal is it?", "しゅくだい：これは なんの どうぶつ？", "PR: hewan apa ini?",
                             "Takdang-aralin: anong hayop ito?"),
-    "quiz.homework.rules": ("Press the right name under each picture, then OK.", "えの 下の ただしい なまえを おして、 OKを おしてね。",
+    "quiz.homework.rules": ("Press the right name under each picture, then OK.", "えの 下の ただしい なまえを おして、OKを おしてね。",
                             "Tekan nama yang benar di bawah tiap gambar, lalu OK.",
                             "Pindutin ang tamang pangalan sa ilalim ng larawan, tapos OK."),
     "quiz.ok": ("OK", "OK", "OK", "OK"),
     # The key hole.
     "quiz.key.title": ("Which key fits the lock?", "どの かぎが あうかな？", "Kunci mana yang cocok?", "Aling susi ang kasya?"),
-    "quiz.key.hint": ("Look at the shape of the key hole. You have one try.", "かぎあなの かたちを よく 見てね。 チャンスは 1回だけ。",
+    "quiz.key.hint": ("Look at the shape of the key hole. You have one try.", "かぎあなの かたちを よく 見てね。チャンスは 1回だけ。",
                       "Lihat bentuk lubang kuncinya. Hanya satu kali coba.", "Tingnan ang hugis ng butas. Isang subok lang."),
     # The general knowledge quiz.
     "quiz.knowledge.title": ("General knowledge quiz", "ものしりクイズ", "Kuis pengetahuan", "Kuis ng kaalaman"),
@@ -114,7 +114,7 @@ for english, words in WORDS.items():
     TEXTS["quiz.word." + english.lower()] = (english, *words)
 
 # What the boy writes on the board after an answer (the answer itself, a number or a word).
-WRITES = ("The boy writes: {}", "男の子の こたえ： {}", "Anak itu menulis: {}", "Isinulat ng bata: {}")
+WRITES = ("The boy writes: {}", "男の子の こたえ：{}", "Anak itu menulis: {}", "Isinulat ng bata: {}")
 for english in ("6", "7", "8", "9", "Cat", "Dog", "Two", "Four", "Blue", "Green"):
     answer = (english, *WORDS[english]) if english in WORDS else (english,) * 4
     TEXTS["quiz.class.writes." + english.lower()] = tuple(w.format(a) for w, a in zip(WRITES, answer))
