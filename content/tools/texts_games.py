@@ -4,11 +4,12 @@
 # The word games' letters and the words to find are the puzzle itself and stay as they are.
 # Japanese puts a space between phrases, as children's books do, so long lines can wrap.
 import texts_menu
+import texts_play
 
 TEXTS = {
     "common.back": texts_menu.TEXTS["common.back"],
     "games.continue": ("Continue", "つづける", "Lanjutkan", "Ituloy"),
-    "games.home": ("Home", "ホーム", "Beranda", "Menu"),
+    "play.home": texts_play.TEXTS["play.home"],
     "games.well_done": ("Well done!", "よくできました！", "Hebat!", "Magaling!"),
     "games.reward": ("+100 a word", "ことば1つ +100", "+100 per kata", "+100 bawat salita"),
     "wordsearch.found_all": ("You found every word: 100 coins for each.", "ぜんぶ 見つけたね！ ことば 1つで 100コイン",
@@ -67,7 +68,7 @@ TEXTS = {
     "quiz.homework.rules": ("Press the right name under each picture, then OK.", "えの 下の ただしい なまえを おして、OKを おしてね。",
                             "Tekan nama yang benar di bawah tiap gambar, lalu OK.",
                             "Pindutin ang tamang pangalan sa ilalim ng larawan, tapos OK."),
-    "quiz.ok": ("OK", "OK", "OK", "OK"),
+    "play.ok": texts_play.TEXTS["play.ok"],
     # The key hole.
     "quiz.key.title": ("Which key fits the lock?", "どの かぎが あうかな？", "Kunci mana yang cocok?", "Aling susi ang kasya?"),
     "quiz.key.hint": ("Look at the shape of the key hole. You have one try.", "かぎあなの かたちを よく 見てね。チャンスは 1回だけ。",
