@@ -1,18 +1,11 @@
 """The `languages` record (`lan`) of a level definition, filled from the string tables' sources
 (texts_*.py), so the record carries the same four texts the player is shown."""
-import glob
-import importlib.util
-import os
-
-HERE = os.path.dirname(os.path.abspath(__file__))
+from make_string_tables import modules
 
 
 def _texts():
     texts = {}
-    for path in sorted(glob.glob(os.path.join(HERE, "texts_*.py"))):
-        spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
-        mod = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(mod)
+    for mod in modules():
         for values in mod.TEXTS.values():
             texts.setdefault(values[0], values)
     return texts
