@@ -163,7 +163,7 @@ def shopping():
             panel("Buy More", (0, -60), (800, 90), "#1565c0ff",
                   [label("Text", "You can buy one more!", (0, 0), (780, 90), 40)], active=False)],
               active=False),
-        panel("Out Of Balance", (0, 380), (900, 110), "#c62828ff",
+        panel("Out Of Balance", (0, 250), (900, 110), "#c62828ff",
               [label("Text", "No money left: shopping done!", (0, 0), (880, 110), 44)], active=False)])
     shop = obj("Shop", [comp("online_shopping_scene",
                              items=[{"path": f"{S}/UI/Shopping Screen/Item {i + 1}", "component": "Image"}
@@ -302,7 +302,7 @@ def dads_morning():
     D = "Level/Dad Handler"
 
     def shot(name, caption, members, active=False):
-        return obj(name, children=members + [canvas("Caption", [caption_box("Text", caption, (0, 380), (1300, 100))])],
+        return obj(name, children=members + [canvas("Caption", [caption_box("Text", caption, (0, 230), (1200, 100))])],
                    active=active)
 
     wake_params = [{"name": "wake up", "type": 2}]
@@ -472,9 +472,10 @@ def family_talk():
                              comp("show_dialogue_on_head", enabled=False, dialogue="Level/Bubbles/Mum Says",
                                   offsetProp=-1.5)])
     girl = person("Girl", "girl", (-8.5, 0, -3.0), (0, 90, 0), state="Talk", states=[("Talk", "talk")])
-    poem = obj("Poem Shot", [], [camera("Girl Shot", (-6.8, 1.2, -3.0), (8, -90, 0)),
-                                 canvas("Poem", [panel("Box", (0, -330), (1300, 200), "#000000aa", [
-                                     label("Line", "", (0, 0), (1260, 200), 46,
+    # The shot looks at the girl from between her and the cat (the cat stops at the step behind it).
+    poem = obj("Poem Shot", [], [camera("Girl Shot", (-7.75, 1.05, -3.0), (8, -90, 0)),
+                                 canvas("Poem", [panel("Box", (0, -330), (1200, 200), "#000000aa", [
+                                     label("Line", "", (0, 0), (1160, 200), 46,
                                            components=[])])],
                                         components=[comp("poem_string", poem_text={"path": "Level/Poem Shot/Poem/Box/Line",
                                                                                    "component": "Text"},
@@ -572,7 +573,7 @@ def mums_walk():
                                                              components=[comp("ReloadScene", index=1)])])],
                  active=False)
     picked = canvas("All Picked", [caption_box("Text", "All three flowers! Now wait for Mum at the gate.",
-                                               (0, 380), (1100, 100))], active=False)
+                                               (0, 230), (1100, 100))], active=False)
     return level("Mum is walking to the garden gate. Pick the three flowers before she gets there!",
                  (0, 0.1, -9.5), (0, 180, 0),
                  [obj("Mum's Track", [comp("DollyPath", points=[[0, 0, -8.6], [-10, 0, -12], [-10, 0, -21],

@@ -142,8 +142,9 @@ def meter(path, name, pos, active=True):
                active=active)
 
 
-def caption_box(name, text, pos=(0, -380), size=(1300, 120), active=True, components=None, font=44):
-    """A dark caption strip with one text (the typewriter types into the text)."""
+def caption_box(name, text, pos=(0, -380), size=(1200, 120), active=True, components=None, font=44):
+    """A dark caption strip with one text (the typewriter types into the text); 1200 wide, so it
+    stays clear of the corner buttons of the level's screen."""
     return panel(name, pos, size, "#000000aa", [label("Text", text, (0, 0), (size[0] - 40, size[1]), font,
                                                       components=components)], active=active)
 
