@@ -473,7 +473,7 @@ def family_talk():
                                   offsetProp=-1.5)])
     girl = person("Girl", "girl", (-8.5, 0, -3.0), (0, 90, 0), state="Talk", states=[("Talk", "talk")])
     # The shot looks at the girl from between her and the cat (the cat stops at the step behind it).
-    poem = obj("Poem Shot", [], [camera("Girl Shot", (-7.75, 1.05, -3.0), (8, -90, 0)),
+    poem = obj("Poem Shot", [], [camera("Girl Shot", (-7.75, 1.05, -3.0), (0, -90, 0)),
                                  canvas("Poem", [panel("Box", (0, -330), (1200, 200), "#000000aa", [
                                      label("Line", "", (0, 0), (1160, 200), 46,
                                            components=[])])],
