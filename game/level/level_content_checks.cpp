@@ -1,6 +1,7 @@
 // Content checks of the level components: the references and values without which a level
 // cannot be played (the gameplay controller's mode objects and dialogs, the task list's row
-// template, task targets, countdown texts) and the task names the string tables must carry.
+// template, task targets, countdown texts) and the objectives and task names the string tables
+// must carry.
 #include "engine/content/content_checks.h"
 #include "engine/core/localization.h"
 #include "game/level/task_type.h"
@@ -22,6 +23,7 @@ const ContentCheckRegistration listCheck("ListCreator", [](const Component&, Con
 });
 
 const ContentCheckRegistration tasksCheck("Level_Model_Destruction", [](const Component&, ContentCheckContext& ctx) {
+    ctx.RequireTranslated("Objective_text");
     const Json tasks = ctx.Field("Tasks");
     if (!tasks.is_array()) return;
     for (size_t i = 0; i < tasks.size(); ++i) {

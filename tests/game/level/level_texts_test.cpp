@@ -1,6 +1,6 @@
 // The level's texts from its data in the chosen language: the objective dialog and the task
 // rows show the string tables' text of the English the level holds and follow a change of
-// language; the checker reports task kinds no table carries.
+// language; the checker reports objectives and task kinds no table carries.
 #include "engine/content/content_checks.h"
 #include "engine/content/content_report.h"
 #include "engine/core/localization.h"
@@ -63,7 +63,7 @@ TEST_F(LevelTexts, AnObjectiveNoTableCarriesShowsAsWritten) {
     EXPECT_EQ(ObjectiveText(), "Objective of level 2");
 }
 
-TEST_F(LevelTexts, TheCheckerReportsTaskKindsNoTableCarries) {
+TEST_F(LevelTexts, TheCheckerReportsObjectivesAndTaskKindsNoTableCarries) {
     struct Case {
         std::string objective;
         Task_Type kind;
@@ -71,6 +71,7 @@ TEST_F(LevelTexts, TheCheckerReportsTaskKindsNoTableCarries) {
     };
     const std::vector<Case> cases = {
         {"Objective of level 1", Task_Type::Break_plates, {}},
+        {"Objective of level 9", Task_Type::Break_plates, {"Objective_text: text 'Objective of level 9'"}},
         {"Objective of level 1", Task_Type::Catch_mouse, {"task name 'Catch Mouse' is in no string table"}},
         {"", Task_Type::Break_Vase, {}},
     };
