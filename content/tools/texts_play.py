@@ -111,10 +111,10 @@ TEXTS = {
     "play.mode5.title": ("MODE 5: MUD RACE", "モード5： どろんこレース", "MODE 5: BALAP LUMPUR", "MODE 5: KARERA SA PUTIK"),
     # A locked mode card's countdown caption: the time left shows on the line below.
     "play.unlocks_in": ("UNLOCKS IN", "ひらくまで", "TERBUKA DALAM", "MABUBUKSAN SA"),
-    "play.promo.daily": ("DAILY GIFTS", "まいにちギフト", "HADIAH HARIAN", "REGALO ARAW-ARAW"),
+    "play.promo.daily": ("DAILY GIFTS", "まいにちギフト", "HADIAH HARIAN", "MGA REGALO"),
     "play.promo.daily_text": ("A new gift every day\nfor seven days", "7日間 まいにち\nあたらしい プレゼント",
                               "Hadiah baru setiap hari\nselama tujuh hari", "Bagong regalo araw-araw\nsa loob ng pitong araw"),
-    "play.promo.hourly": ("HOURLY CHEST", "たからばこ", "PETI TIAP JAM", "ORAS-ORAS NA BAUL"),
+    "play.promo.hourly": ("HOURLY CHEST", "たからばこ", "PETI TIAP JAM", "BAUL NG BARYA"),
     "play.promo.hourly_text": ("Free coins every hour:\ntap the chest", "コインが まいじかん\nたからばこを タップ",
                                "Koin gratis tiap jam:\nketuk petinya", "Libreng barya bawat oras:\ni-tap ang baul"),
     "play.promo.dress": ("DRESS UP", "きせかえ", "DANDAN", "MAGBIHIS"),
