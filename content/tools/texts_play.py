@@ -21,7 +21,7 @@ TEXTS = {
     "play.hud.great_hit": ("Great hit!", "ナイス ヒット！", "Pukulan hebat!", "Ang galing!"),
     "play.hud.ouch": ("Ouch!", "いたっ！", "Aduh!", "Aray!"),
     "play.skip_video": ("Skip level (video)", "レベルを スキップ（どうが）", "Lewati level (video)",
-                        "Laktawan ang level (video)"),
+                        "Laktawan (video)"),
     "play.skip": ("Skip >>", "スキップ >>", "Lewati >>", "Laktawan >>"),
 
     # ---- dialogs of a level ----
