@@ -142,8 +142,13 @@ void BM_WindowMemory10000Frames(benchmark::State& state) {
     state.counters["rss_at_10000_mb"] = last;
     state.counters["peak_rss_mb"] = peak;
     state.counters["quality_level"] = QualitySettings::GetQualityLevel();
-    if (peak > 150) state.SkipWithError("peak resident size above 150 MB");
-    if (last - settled > 10) state.SkipWithError("resident size grows from frame 1000 to frame 10000");
+    // An error hides the counters, so its message carries the figures.
+    const std::string figures = " (peak " + std::to_string(int(peak)) + " MB, " + std::to_string(int(settled)) +
+                                " MB at frame 1000, " + std::to_string(int(last)) + " MB at frame 10000, quality " +
+                                std::to_string(QualitySettings::GetQualityLevel()) + ")";
+    if (peak > 150) return state.SkipWithError(("peak resident size above 150 MB" + figures).c_str());
+    if (last - settled > 10)
+        state.SkipWithError(("resident size grows from frame 1000 to frame 10000" + figures).c_str());
 }
 BENCHMARK(BM_WindowMemory10000Frames)->Unit(benchmark::kSecond)->Iterations(1);
 

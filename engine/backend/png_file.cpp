@@ -30,6 +30,9 @@ namespace tabby::gl {
 bool WritePng(const std::string& path, int w, int h, const unsigned char* rgb, bool bottomUp) {
     if (w <= 0 || h <= 0 || !rgb) return false;
     stbi_flip_vertically_on_write(bottomUp ? 1 : 0);
+    // Rows unfiltered: the game's flat colours compress as well as with a filter chosen per row,
+    // and choosing one (trying all five on every row) was most of the writing time.
+    stbi_write_force_png_filter = 0;
     return stbi_write_png(path.c_str(), w, h, 3, rgb, w * 3) != 0;
 }
 

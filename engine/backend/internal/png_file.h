@@ -1,5 +1,6 @@
-// Writes pictures of the window as PNG files, compressed by zlib at its fastest setting: a
-// screenshot is written in a few milliseconds (the picture is the same; the file a little larger).
+// Writes pictures of the window as PNG files: rows unfiltered, compressed by zlib at its fastest
+// setting, so a screenshot takes a few milliseconds (the picture is the same, and the file smaller
+// than stb's own compressor made it).
 #pragma once
 #include <string>
 
