@@ -143,7 +143,7 @@ def shopping():
                                                                                   "pivot": [0.5, 0.5]}},
                                            comp("Image", sprite=sprite, color="#ffffff"), comp("Button", onClick=pick)],
                          [button("Add", "Choose", (0, -220), (260, 90), "#1e88e5", pick, font=34),
-                          label("Title", f"{title}  10$", (0, 190), (400, 60), 36)]))
+                          label("Title", f"{title}  10$", (0, 190), (460, 60), 34)]))
     shop_ui = canvas("UI", [
         panel("Shopping Screen", (0, 0), (1700, 820), "#263238ee", items + [
             label("Heading", "Online shop: choose a present for the family", (0, 340), (1500, 80), 48),

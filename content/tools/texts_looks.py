@@ -16,7 +16,7 @@ TEXTS.update({
     "looks.video_unlock": ("Free by video", "どうがで むりょう", "Gratis lewat video", "Libre sa video"),
     "looks.use_cat": ("Use this cat", "この ネコに する", "Pakai kucing ini", "Gamitin ang pusang ito"),
     "looks.cat_worn": ("Your cat wears this look in play", "ゲームでも この すがただよ",
-                       "Kucingmu tampil begini saat bermain", "Ganito ang pusa mo sa laro"),
+                       "Begini kucingmu saat bermain", "Ganito ang pusa mo sa laro"),
     "looks.wear": ("Wear it", "つける", "Pakai", "Isuot"),
     "looks.worn": ("Your cat wears it in play", "ゲームでも つけているよ", "Dipakai kucingmu saat bermain",
                    "Suot ito ng pusa mo sa laro"),

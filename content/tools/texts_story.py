@@ -179,7 +179,7 @@ TEXTS = {
                               "パーティーの ひ！ パパに シャツ、 ママに ドレスを とどけて、 メガネを えらぼう。",
                               "Hari pesta! Bawakan kemeja Ayah, lalu gaun Ibu, dan pilih kacamata pestamu.",
                               "Araw ng party! Dalhin ang polo ni Tatay, ang bestida ni Nanay, at pumili ng salamin."),
-    "story.party.dressing": ("Mum is dressing up", "ママが きがえちゅう", "Ibu sedang berdandan", "Nagbibihis si Nanay"),
+    "story.party.dressing": ("Mum is dressing up", "ママが きがえちゅう", "Ibu berdandan", "Nagbibihis si Nanay"),
     "story.party.dad_ready": ("Dad looks sharp! Now take Mum her dress.", "パパ かっこいい！ つぎは ママに ドレスを。",
                               "Ayah keren! Sekarang bawakan gaun Ibu.", "Ang gwapo ni Tatay! Dalhin na ang bestida."),
     "story.party.pick": ("Pick your party glasses", "パーティーの メガネを えらぼう", "Pilih kacamata pestamu",
