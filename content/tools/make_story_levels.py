@@ -188,12 +188,13 @@ def ball_game():
                active=False, tag="Ball")
     kicker = obj("Kicker", [comp("Ball_Shoot", Ball=f"{B}/Ball", Spawn_point=f"{B}/Kick Spot", Force=3.2,
                                  player=f"{B}/Cat")],
-                 [canvas("UI", [button("Shoot", "Shoot!", (700, -330), (300, 150), "#ef6c00",
+                 # the score sits below the level's coin panels (top left) and clear of the banner
+                 [canvas("UI", [button("Shoot", "Shoot!", (700, -290), (300, 150), "#ef6c00",
                                        [call(f"{B}/Kicker", "Ball_Shoot.Shoot")]),
-                                label("Score", "Goals", (-760, 420), (260, 60), 36),
-                                label("Goals", "0", (-820, 360), (100, 70), 52, "#ffe082", active=False),
-                                label("Of", "of", (-760, 360), (60, 70), 36),
-                                label("Total", "3", (-700, 360), (100, 70), 52, "#ffe082", active=False)])])
+                                label("Score", "Goals", (-760, 130), (260, 60), 36),
+                                label("Goals", "0", (-820, 70), (100, 70), 52, "#ffe082", active=False),
+                                label("Of", "of", (-760, 70), (60, 70), 36),
+                                label("Total", "3", (-700, 70), (100, 70), 52, "#ffe082", active=False)])])
     goal = obj("Goal", [volume((2.4, 1.4, 0.8), (0, 0.7, 0)),
                         comp("Goal_Counter", Total_Goals=3, TotalScore_text={"path": f"{B}/Kicker/UI/Total",
                                                                              "component": "Text"},
