@@ -6,8 +6,11 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/service_slot.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
+#include "engine/prefs/memory_pref_store.h"
+#include "engine/render/display_settings.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
 #include "game/frontend/fps_based_quality_handler.h"
@@ -79,6 +82,32 @@ TEST_F(Quality, TheLaterHandlerWinsAndFindsTheTaggedOne) {
     AddFpsHandler();
     AddQualityHandler();
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+}
+
+// On a renderer that draws on the processor the window bounds the automatic choice (to Low);
+// a level the player fixed in the settings is not bound by it.
+TEST_F(Quality, TheRenderersCeilingBoundsTheAutomaticChoiceNotTheFixedOne) {
+    MemoryPrefStore store;
+    ServiceSlot<PrefStore>::Scope installedPrefs{&store};
+    device.fake.memoryMB = 8192;
+    QualitySettings::SetAutomaticCeiling(0);
+    AddQualityHandler();
+    AddFpsHandler();
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
+    EXPECT_EQ(logs.count("Quality level"), 1) << "the second handler agrees and says nothing";
+    EXPECT_TRUE(logs.contains("Quality level 0 (Low): 8192 MB of memory, at most Low on this renderer"));
+    ASSERT_TRUE(DisplaySettings::SetQualityChoice(2));
+    world = std::make_unique<World>();
+    AddQualityHandler();
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_TRUE(logs.contains("Quality level 2 (High): chosen in the settings"));
+    // Without a ceiling the automatic choice is the handlers' own.
+    ASSERT_TRUE(DisplaySettings::SetQualityChoice(DisplaySettings::kAutomaticQuality));
+    QualitySettings::Reset();
+    world = std::make_unique<World>();
+    AddQualityHandler();
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 3);
+    EXPECT_EQ(QualitySettings::AutomaticLevel(7), 3);
 }
 
 TEST_F(Quality, ASlowFrameRateLowersTheLevelOnce) {
