@@ -25,7 +25,7 @@ TEXTS = {
     "play.skip": ("Skip >>", "スキップ >>", "Lewati >>", "Laktawan >>"),
 
     # ---- dialogs of a level ----
-    "play.complete.title": ("Level Complete!", "レベル クリア！", "Level Selesai!", "Tapos na ang Level!"),
+    "play.complete.title": ("Level Complete!", "レベル クリア！", "Level Selesai!", "Tagumpay!"),
     "play.complete.reward": ("+500 coins", "+500 コイン", "+500 koin", "+500 barya"),
     "play.complete.double": ("Double coins (video)", "コイン 2ばい（どうが）", "Gandakan koin (video)",
                              "Dobleng barya (video)"),
