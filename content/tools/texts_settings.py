@@ -2,6 +2,7 @@
 # Filipino). Labels of FILES showing an English text of these take its id.
 TEXTS = {
     "settings.controls_button": ("Controls", "操作", "Kontrol", "Kontrol"),
+    "settings.language_button": ("Language", "言語", "Bahasa", "Wika"),
     "settings.controls": ("Controls and display", "操作と画面", "Kontrol dan tampilan", "Kontrol at display"),
     "settings.press_key": ("Press a key", "キーを押して", "Tekan tombol", "Pumindot ng key"),
     "settings.on": ("On", "オン", "Aktif", "Bukas"),
