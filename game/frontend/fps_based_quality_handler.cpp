@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
+#include "engine/render/display_settings.h"
 #include "engine/render/quality_settings.h"
 
 namespace tabby::game {
@@ -27,7 +28,10 @@ void FPSBasedQualityHandler::OnDestroy() { instance.Release(this); }
 
 void FPSBasedQualityHandler::callMethod() {
     const int level = LevelForMemory(deviceMem);
-    if (QualitySettings::AutomaticLevel(level) != QualitySettings::GetQualityLevel())
+    // Only a change is applied (and logged): the level the settings fix, else the automatic one.
+    const int fixed = DisplaySettings::qualityChoice();
+    const int wanted = fixed != DisplaySettings::kAutomaticQuality ? fixed : QualitySettings::AutomaticLevel(level);
+    if (wanted != QualitySettings::GetQualityLevel())
         ApplyQualityLevel(level, true, std::to_string(deviceMem) + " MB of memory");
     InitiateQualityHandler();
 }

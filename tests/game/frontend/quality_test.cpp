@@ -99,8 +99,9 @@ TEST_F(Quality, TheRenderersCeilingBoundsTheAutomaticChoiceNotTheFixedOne) {
     ASSERT_TRUE(DisplaySettings::SetQualityChoice(2));
     world = std::make_unique<World>();
     AddQualityHandler();
+    AddFpsHandler();
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
-    EXPECT_TRUE(logs.contains("Quality level 2 (High): chosen in the settings"));
+    EXPECT_EQ(logs.count("Quality level 2 (High): chosen in the settings"), 1);
     // Without a ceiling the automatic choice is the handlers' own.
     ASSERT_TRUE(DisplaySettings::SetQualityChoice(DisplaySettings::kAutomaticQuality));
     QualitySettings::Reset();
