@@ -331,7 +331,8 @@ void TweenSystem::TryFastLane(size_t run) {
 
 // One frame of a fast-lane tween; false when it must step through its slot instead (its
 // target is gone, or it reaches its end and completes).
-bool TweenSystem::StepFast(TweenRun& r, double dt) {
+// Inlined into the frame's pass: it is the whole per-tween cost of a frame.
+__attribute__((always_inline)) inline bool TweenSystem::StepFast(TweenRun& r, double dt) {
     if (!r.life->target) return false;
     const double next = r.position + dt;
     if (next + kEpsilon >= r.full) return false;
@@ -345,31 +346,41 @@ bool TweenSystem::StepFast(TweenRun& r, double dt) {
 
 void TweenSystem::OnLateFrame() {
     const Clock& c = world_->clock();
+    const double scaledDt = c.deltaTime, realDt = c.unscaledDeltaTime;
     ++busy_;
     // New tweens made by callbacks join the end of the list and are seen in this pass (with no
     // time to play yet, as they were made in this frame). By index: callbacks may add runs.
-    for (size_t i = 0; i < active_.size(); ++i) {
-        // The targets and life tokens of the runs ahead are scattered over the heap: ask for
-        // them early, so the step does not wait on memory (most of its cost with many tweens).
-        if (i + kTweenPrefetchAhead < active_.size()) {
-            const TweenRun& ahead = active_[i + kTweenPrefetchAhead];
-            __builtin_prefetch(ahead.life);
-            __builtin_prefetch(ahead.target, 1);
+    size_t i = 0;
+    while (i < active_.size()) {
+        // A stretch of fast-lane runs calls nothing that adds or moves runs, so it walks the
+        // list by pointer. Their targets and life tokens are scattered over the heap: the ones
+        // ahead are asked for early, so a step does not wait on memory.
+        TweenRun* runs = active_.data();
+        const size_t n = active_.size();
+        for (; i < n; ++i) {
+            if (i + kTweenPrefetchAhead < n) {
+                const TweenRun& ahead = runs[i + kTweenPrefetchAhead];
+                __builtin_prefetch(ahead.life);
+                __builtin_prefetch(ahead.target, 1);
+            }
+            TweenRun& run = runs[i];
+            if (!run.fast || run.dropped || !StepFast(run, run.realTime ? realDt : scaledDt)) break;
         }
-        TweenRun& run = active_[i];
+        if (i >= n) break;
+        // This run steps through its slot: it left the fast lane (its target went, or it ends)
+        // or was never in it.
+        const size_t at = i++;
+        TweenRun& run = runs[at];
         if (run.dropped) continue;
-        if (run.fast) {
-            if (StepFast(run, run.realTime ? c.unscaledDeltaTime : c.deltaTime)) continue;
-            Cool(run.index);
-        }
+        if (run.fast) Cool(run.index);
         const uint32_t index = run.index;
         if (!Alive(index, run.generation)) continue;
         const TweenSlot& s = slots_[index];
         if (s.sequenced) continue;
-        double dt = s.realTime ? c.unscaledDeltaTime : c.deltaTime;
+        double dt = s.realTime ? realDt : scaledDt;
         if (s.createdFrame == c.frameCount) dt = 0;
         Step(index, dt);
-        TryFastLane(i);
+        TryFastLane(at);
     }
     --busy_;
     if (runsDropped_) CompactRuns();
