@@ -77,6 +77,7 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    friend class TweenSystem;  // writes the positions of running tweens it checked when they started
     void changed() {
         ++changes_;
         ++anyChanges_;

@@ -326,6 +326,14 @@ void TweenSystem::TryFastLane(size_t run) {
     }
     r.target = static_cast<Transform*>(s.target);
     r.life = guard->lifeToken().get();
+    // Every ease stays within a few times its change of its start (the back and elastic ones
+    // overshoot a little), so bounded starts and changes give finite positions at every frame;
+    // incremental loops grow without bound and keep the setter's check.
+    bool bounded = r.write == TweenWrite::LocalPosition && r.axisMask == 0xf && r.loopType != LoopType::Incremental;
+    for (int k = 0; k < 3 && bounded; ++k)
+        bounded = std::isfinite(r.from[k]) && std::isfinite(r.change[k]) &&
+                  std::fabs(r.from[k]) + 4.0f * std::fabs(r.change[k]) < 1e30f;
+    r.trustedPosition = bounded;
     r.fast = true;
 }
 
@@ -339,7 +347,12 @@ __attribute__((always_inline)) inline bool TweenSystem::StepFast(TweenRun& r, do
     if (next == r.position) return true;
     const float k = EasedAt(r.ease, r.loopType, r.duration, r.inverseDuration, next);
     const float v[3] = {r.from[0] + r.change[0] * k, r.from[1] + r.change[1] * k, r.from[2] + r.change[2] * k};
-    WriteTransform(r.write, r.axisMask, r.target, v);
+    if (r.trustedPosition) {
+        r.target->localPosition_ = Vec3(v[0], v[1], v[2]);
+        r.target->changed();
+    } else {
+        WriteTransform(r.write, r.axisMask, r.target, v);
+    }
     r.position = next;
     return true;
 }

@@ -180,6 +180,9 @@ private:
         LoopType loopType = LoopType::Restart;
         uint8_t axisMask = 0xf;
         bool realTime = false;
+        // A whole local position whose every value is finite (checked when the run joined the
+        // fast lane), so a frame stores it without the setter's checks.
+        bool trustedPosition = false;
         double position = 0;
         double full = 0;
         double duration = 0;
