@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,18 @@ TEST_F(TweenTest, GameTimeTweenEndsExactlyAfterItsDurationAndCompletesOnce) {
     EXPECT_FLOAT_EQ(t->localPosition().x, 10);
     w.RunFrames(30);
     EXPECT_EQ(completes, 1);
+}
+
+// Running tweens store their positions directly only when every frame's value is sure to be
+// finite: near the float range's end an overshooting ease would reach infinity, and the
+// position must keep its last finite value as the setter keeps it.
+TEST_F(TweenTest, APositionNearTheFloatRangesEndNeverBecomesInfinite) {
+    t->setLocalPosition({3e38f, 0, 0});
+    TweenLocalMove(t, {3.4e38f, 0, 0}, 1).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
+    for (int frame = 0; frame < 90; ++frame) {
+        w.RunFrames(1);
+        ASSERT_TRUE(std::isfinite(t->localPosition().x)) << "frame " << frame;
+    }
 }
 
 TEST_F(TweenTest, DelayHoldsTheStartAndTheStartValueIsReadWhenTheDelayEnds) {
