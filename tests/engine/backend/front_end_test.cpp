@@ -430,23 +430,27 @@ namespace {
 
 // Characters past Latin-1 that the font has are drawn as themselves: a label "€" beside a label
 // "?" shows two different shapes (a character the atlas had not made used to come out as '?').
+// A label of one large centred text in a 160x120 cell at x of a canvas's lower edge.
+GameObject* BigLabel(World& world, GameObject* canvasObj, const char* text, float x) {
+    GameObject* go = world.CreateObject(text, canvasObj->transform());
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->pivot = {0, 0};
+    rt->anchoredPosition = {x, 0};
+    rt->sizeDelta = {160, 120};
+    auto* t = go->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = 90;
+    t->alignment = TextAnchor::MiddleCenter;
+    return go;
+}
+
 TEST_F(FrontEndSmoke, LabelsDrawEveryCharacterTheFontHas) {
     World world;
     GameObject* canvasObj = world.CreateObject("Canvas");
     canvasObj->AddComponent<Canvas>()->referenceResolution = {320, 120};
     canvasObj->AddComponent<RectTransform>();
-    auto label = [&](const char* text, float x) {
-        GameObject* go = world.CreateObject(text, canvasObj->transform());
-        auto* rt = go->AddComponent<RectTransform>();
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->pivot = {0, 0};
-        rt->anchoredPosition = {x, 0};
-        rt->sizeDelta = {160, 120};
-        auto* t = go->AddComponent<Text>();
-        t->text = text;
-        t->fontSize = 90;
-        t->alignment = TextAnchor::MiddleCenter;
-    };
+    auto label = [&](const char* text, float x) { return BigLabel(world, canvasObj, text, x); };
     label("\xe2\x82\xac", 0);  // the euro sign
     label("?", 160);
     std::vector<unsigned char> px = TwoFrameShot(world, 320, 120);
@@ -469,19 +473,7 @@ TEST_F(FrontEndSmoke, JapaneseLabelsUseTheFallbackFontAndShadowsDrawBehindLabels
     GameObject* canvasObj = world.CreateObject("Canvas");
     canvasObj->AddComponent<Canvas>()->referenceResolution = {480, 120};
     canvasObj->AddComponent<RectTransform>();
-    auto label = [&](const char* text, float x) {
-        GameObject* go = world.CreateObject(text, canvasObj->transform());
-        auto* rt = go->AddComponent<RectTransform>();
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->pivot = {0, 0};
-        rt->anchoredPosition = {x, 0};
-        rt->sizeDelta = {160, 120};
-        auto* t = go->AddComponent<Text>();
-        t->text = text;
-        t->fontSize = 90;
-        t->alignment = TextAnchor::MiddleCenter;
-        return go;
-    };
+    auto label = [&](const char* text, float x) { return BigLabel(world, canvasObj, text, x); };
     label("\xe3\x81\xad", 0);    // ね
     label("\xef\xbf\xbd", 160);  // what a character no font has is drawn as
     GameObject* shadowed = label("I", 320);
