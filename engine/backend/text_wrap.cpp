@@ -42,19 +42,20 @@ bool NeverStartsALine(unsigned cp) {
 
 std::vector<WrapPiece> WrapPieces(const std::string& para) {
     std::vector<WrapPiece> pieces;
-    bool space = false;  // a space came since the last piece
+    bool space = false;               // a space came since the last piece
+    bool lastBreaksAnywhere = false;  // a line may break after the last character
     for (unsigned cp : DecodeUtf8(para)) {
         if (cp == ' ') {
             space = true;
             continue;
         }
         const bool alone = BreaksAnywhere(cp) && !NeverStartsALine(cp);
-        const bool joins = !space && !pieces.empty() &&
-                           (NeverStartsALine(cp) || (!alone && !BreaksAnywhere(DecodeUtf8(pieces.back().text).back())));
+        const bool joins = !space && !pieces.empty() && (NeverStartsALine(cp) || (!alone && !lastBreaksAnywhere));
         if (joins)
             pieces.back().text += EncodeUtf8(cp);
         else
             pieces.push_back(WrapPiece{EncodeUtf8(cp), space});
+        lastBreaksAnywhere = BreaksAnywhere(cp);
         space = false;
     }
     return pieces;

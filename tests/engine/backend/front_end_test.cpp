@@ -510,12 +510,9 @@ namespace {
 // no frame runs until the focus comes back, and the time away is not handed to the game.
 TEST_F(FrontEndSmoke, LosingTheFocusHoldsTheGameUntilItComesBack) {
     World world;
-    FrontEndOptions opt;
-    opt.width = 160;
-    opt.height = 120;
-    opt.vsync = false;
+    FrontEndOptions opt = TwoFrameOptions(160, 120);
     opt.frames = 6;
-    opt.fixedFrameSeconds = 1.0 / 60;
+    opt.screenshotPath.clear();
     FrontEnd fe;
     std::string err;
     ASSERT_TRUE(fe.Open(opt, err)) << err;
