@@ -1,5 +1,6 @@
-// Playthrough checks of what the interface draws where: two elements apart, and the banners
-// on screen covering nothing the player must see. Rectangles are screen pixels, y up.
+// Playthrough checks of what the interface draws where: two elements apart, one drawn over
+// another, and the banners on screen covering nothing the player must see. Rectangles are
+// screen pixels, y up.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -56,6 +57,26 @@ void CollectDrawn(GameObject* go, std::vector<std::pair<GameObject*, Rect>>& out
     for (Transform* c : go->transform()->children()) CollectDrawn(c->gameObject(), out);
 }
 
+// Root canvases in the order the interface draws them: by sorting order, ties in list order.
+std::vector<Canvas*> CanvasesInDrawOrder(World& world) {
+    std::vector<Canvas*> out;
+    if (auto* reg = world.FindSystem<CanvasRegistry>())
+        for (Canvas* c : reg->items())
+            if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+// Numbers the active objects below `go` in drawing order (parents before children, earlier
+// siblings first); `at` receives the number of each object asked for.
+void NumberInDrawOrder(GameObject* go, const GameObject* const asked[2], int& next, int at[2]) {
+    if (!go->activeInHierarchy()) return;
+    const int mine = next++;
+    for (int i = 0; i < 2; ++i)
+        if (go == asked[i]) at[i] = mine;
+    for (Transform* c : go->transform()->children()) NumberInDrawOrder(c->gameObject(), asked, next, at);
+}
+
 }  // namespace
 
 std::optional<bool> Playthrough::ExpectLayout(const ScriptStep& s, std::string& found) {
@@ -80,15 +101,32 @@ std::optional<bool> Playthrough::ExpectLayout(const ScriptStep& s, std::string& 
         return !Overlap(rects[0], rects[1]);
     }
 
+    // expect over REF REF: the first element is drawn after (on top of) the second
+    if (what == "over") {
+        if (n != 4) return found = "usage: expect over REF REF", false;
+        const GameObject* objects[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            std::string err;
+            GameObject* go = ResolveRef(s.words[2 + i], err);
+            if (!go) return found = err.empty() ? "the reference is empty" : err, false;
+            if (!go->activeInHierarchy()) return found = "'" + go->name() + "' is inactive", false;
+            objects[i] = go;
+        }
+        int next = 0, at[2] = {-1, -1};
+        for (Canvas* c : CanvasesInDrawOrder(world_)) NumberInDrawOrder(c->gameObject(), objects, next, at);
+        for (int i = 0; i < 2; ++i)
+            if (at[i] < 0) return found = "'" + objects[i]->name() + "' is on no canvas that draws", false;
+        found = "drawn " + std::to_string(at[0]) + " and " + std::to_string(at[1]) + " of " + std::to_string(next);
+        return at[0] > at[1];
+    }
+
     // expect clear banner: no visible banner covers an element the interface draws
     if (what == "clear") {
         if (n != 3 || Word(s, 2) != "banner") return found = "usage: expect clear banner", false;
         const auto banners = services_.ads.VisibleBanners();
         if (banners.empty()) return found = "no banner on screen", false;
         std::vector<std::pair<GameObject*, Rect>> drawn;
-        if (auto* reg = world_.FindSystem<CanvasRegistry>())
-            for (Canvas* c : reg->items())
-                if (c->isActiveAndEnabled() && c->isRootCanvas()) CollectDrawn(c->gameObject(), drawn);
+        for (Canvas* c : CanvasesInDrawOrder(world_)) CollectDrawn(c->gameObject(), drawn);
         std::vector<std::string> covered;
         for (const auto& b : banners) {
             const AdRect a = LayoutBanner(b.size, b.position, Screen::width(), Screen::height());

@@ -201,6 +201,22 @@ expect Counter.count 2
     EXPECT_TRUE(Ok(r.Line(8))) << r.Line(8);
 }
 
+// "expect over" follows the drawing order: later siblings over earlier ones, children over
+// their parents; an inactive element is reported, not ranked.
+TEST(Playthrough, OverFollowsTheDrawingOrder) {
+    RunResult r = Play(R"(scene 0
+expect over "Canvas/Curtain" "Canvas/Covered"
+expect over "Canvas/Covered" "Canvas/Curtain"
+expect over "Canvas/Play" "Canvas"
+expect over "Canvas/Panel" "Canvas/Play"
+)");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Ok(r.Line(2))) << r.Line(2);
+    EXPECT_TRUE(Failed(r.Line(3))) << r.Line(3);
+    EXPECT_TRUE(Ok(r.Line(4))) << r.Line(4);
+    EXPECT_EQ(r.Line(5), "line 5: expect over \"Canvas/Panel\" \"Canvas/Play\": FAIL: 'Panel' is inactive");
+}
+
 TEST(Playthrough, WalkSteersToAPointAndSaysWhatStoppedIt) {
     const std::string yard = std::string(TABBY_TEST_DIR) + "/fixtures/walk";
     RunResult r = Play(R"(scene 0
