@@ -126,6 +126,16 @@ public:
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 };
 
+// Bullet's default pools make room for 4096 contact manifolds and 4096 pair algorithms up front
+// (about 4 MB a world). Our scenes keep a few hundred pairs in contact, and a pool that runs out
+// hands out further ones from the heap, so smaller pools change nothing but the memory.
+inline btDefaultCollisionConstructionInfo SmallCollisionPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 }  // namespace tabby::physics_detail
 
 namespace tabby {
@@ -134,7 +144,7 @@ struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
 
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{physics_detail::SmallCollisionPools()};
     physics_detail::Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

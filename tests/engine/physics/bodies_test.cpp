@@ -12,6 +12,21 @@ TEST_F(PhysicsTest, DynamicBodyFallsAndLandsOnStaticFloor) {
     EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.05f);
 }
 
+// More resting contacts than the collision pools hold up front: the rest come from the heap
+// and every crate still lands.
+TEST_F(PhysicsTest, CratesBeyondThePooledContactsAllLand) {
+    Box("floor", {0, -0.5f, 0}, {60, 1, 60});
+    std::vector<GameObject*> crates;
+    for (int i = 0; i < 600; ++i) {
+        crates.push_back(Box("crate", {float(i % 25) * 2 - 24, 1.5f, float(i / 25) * 2 - 24}));
+        Body(crates.back(), true);
+    }
+    world.RunSeconds(2);
+    int landed = 0;
+    for (auto* c : crates) landed += std::abs(c->transform()->position().y - 0.5f) < 0.05f;
+    EXPECT_EQ(landed, 600);
+}
+
 TEST_F(PhysicsTest, KinematicBodyIgnoresGravityAndImpulsesUntilSwitchedOff) {
     auto* go = Box("lid", {0, 5, 0});
     auto* rb = Body(go, true);
