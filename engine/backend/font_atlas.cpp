@@ -111,44 +111,65 @@ float FontAtlas::LineWidth(const std::string& line, float size) {
 void FontAtlas::Layout(const std::string& text, float size, Vec2 min, Vec2 max, int h, int v,
                        std::vector<GlyphQuad>& out) {
     if (glyphs_.empty() || size <= 0) return;
-    float k = size / bake_;
-    float boxW = max.x - min.x;
-    // Break into lines on newlines, then wrap words that overflow the box.
-    std::vector<std::string> lines;
+    const float k = size / bake_;
+    const float boxW = max.x - min.x;
+    const float spaceAdvance = Advance(' ');
+    auto& cps = layoutCodePoints_;
+    auto& pieces = layoutPieces_;
+    auto& lines = layoutLines_;
+    cps.clear();
+    pieces.clear();
+    lines.clear();
+    DecodeUtf8(text, cps);
+    // Break into lines on newlines, then wrap pieces that overflow the box. Widths are summed
+    // glyph by glyph in reading order, as the whole line's width would be.
     size_t start = 0;
-    while (start <= text.size()) {
-        size_t nl = text.find('\n', start);
-        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        std::string cur;
-        for (const WrapPiece& piece : WrapPieces(para)) {
-            std::string trial = cur.empty() ? piece.text : cur + (piece.afterSpace ? " " : "") + piece.text;
-            if (!cur.empty() && LineWidth(trial, size) > boxW) {
-                lines.push_back(cur);
-                cur = piece.text;
+    while (true) {
+        size_t nl = start;
+        while (nl < cps.size() && cps[nl] != '\n') ++nl;
+        const size_t first = pieces.size();
+        AppendWrapSpans(cps, start, nl, pieces);
+        LineSpan line{uint32_t(first), uint32_t(first), 0};
+        for (size_t i = first; i < pieces.size(); ++i) {
+            const WrapSpan& piece = pieces[i];
+            const bool empty = line.last == line.first;
+            float trial = empty ? 0 : line.width + (piece.afterSpace ? spaceAdvance : 0);
+            for (uint32_t c = piece.begin; c < piece.end; ++c) trial += Advance(cps[c]);
+            if (!empty && trial * size / bake_ > boxW) {
+                lines.push_back(line);
+                float w = 0;
+                for (uint32_t c = piece.begin; c < piece.end; ++c) w += Advance(cps[c]);
+                line = LineSpan{uint32_t(i), uint32_t(i + 1), w};
             } else {
-                cur = std::move(trial);
+                line.last = uint32_t(i + 1);
+                line.width = trial;
             }
         }
-        lines.push_back(cur);
-        if (nl == std::string::npos) break;
+        lines.push_back(line);
+        if (nl >= cps.size()) break;
         start = nl + 1;
     }
-    float lineH = lineGap_ * k;
-    float total = lineH * lines.size();
-    float top = v == 0 ? max.y : v == 1 ? (min.y + max.y + total) * 0.5f : min.y + total;
+    const float lineH = lineGap_ * k;
+    const float total = lineH * float(lines.size());
+    const float top = v == 0 ? max.y : v == 1 ? (min.y + max.y + total) * 0.5f : min.y + total;
     for (size_t li = 0; li < lines.size(); ++li) {
-        float w = LineWidth(lines[li], size);
+        const LineSpan& line = lines[li];
+        const float w = line.width * size / bake_;
         float x = h == 0 ? min.x : h == 1 ? (min.x + max.x - w) * 0.5f : max.x - w;
-        float baseline = top - ascent_ * k - lineH * li;
-        for (unsigned cp : tabby::DecodeUtf8(lines[li])) {
+        const float baseline = top - ascent_ * k - lineH * float(li);
+        auto place = [&](unsigned cp) {
             const Glyph* g = Find(cp);
-            if (!g) continue;
+            if (!g) return;
             float gx0 = x + g->xoff * k, gy1 = baseline - g->yoff * k;
             float gx1 = gx0 + (g->x1 - g->x0) * k, gy0 = gy1 - (g->y1 - g->y0) * k;
             if (g->x1 > g->x0)
                 out.push_back(GlyphQuad{
                     {gx0, gy0}, {gx1, gy1}, {g->x0 / atlasW_, g->y1 / atlasH_}, {g->x1 / atlasW_, g->y0 / atlasH_}});
             x += g->advance * k;
+        };
+        for (uint32_t i = line.first; i < line.last; ++i) {
+            if (i > line.first && pieces[i].afterSpace) place(' ');
+            for (uint32_t c = pieces[i].begin; c < pieces[i].end; ++c) place(cps[c]);
         }
     }
 }

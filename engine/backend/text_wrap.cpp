@@ -40,23 +40,36 @@ bool NeverStartsALine(unsigned cp) {
 }
 }  // namespace
 
-std::vector<WrapPiece> WrapPieces(const std::string& para) {
-    std::vector<WrapPiece> pieces;
+void AppendWrapSpans(const std::vector<unsigned>& cps, size_t begin, size_t end, std::vector<WrapSpan>& out) {
+    const size_t first = out.size();
     bool space = false;               // a space came since the last piece
     bool lastBreaksAnywhere = false;  // a line may break after the last character
-    for (unsigned cp : DecodeUtf8(para)) {
+    for (size_t i = begin; i < end; ++i) {
+        const unsigned cp = cps[i];
         if (cp == ' ') {
             space = true;
             continue;
         }
         const bool alone = BreaksAnywhere(cp) && !NeverStartsALine(cp);
-        const bool joins = !space && !pieces.empty() && (NeverStartsALine(cp) || (!alone && !lastBreaksAnywhere));
+        const bool joins = !space && out.size() > first && (NeverStartsALine(cp) || (!alone && !lastBreaksAnywhere));
         if (joins)
-            pieces.back().text += EncodeUtf8(cp);
+            out.back().end = uint32_t(i + 1);
         else
-            pieces.push_back(WrapPiece{EncodeUtf8(cp), space});
+            out.push_back(WrapSpan{uint32_t(i), uint32_t(i + 1), space});
         lastBreaksAnywhere = BreaksAnywhere(cp);
         space = false;
+    }
+}
+
+std::vector<WrapPiece> WrapPieces(const std::string& para) {
+    const std::vector<unsigned> cps = DecodeUtf8(para);
+    std::vector<WrapSpan> spans;
+    AppendWrapSpans(cps, 0, cps.size(), spans);
+    std::vector<WrapPiece> pieces;
+    for (const WrapSpan& s : spans) {
+        WrapPiece piece{"", s.afterSpace};
+        for (uint32_t i = s.begin; i < s.end; ++i) piece.text += EncodeUtf8(cps[i]);
+        pieces.push_back(std::move(piece));
     }
     return pieces;
 }

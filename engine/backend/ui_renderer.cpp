@@ -35,8 +35,11 @@ bool UiRenderer::Prepare(World& world, int width, int height) {
     if (auto* reg = world.FindSystem<CanvasRegistry>())
         for (auto* c : reg->items())
             if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases_.push_back(c);
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Stable by sorting order; an insertion sort, as std::stable_sort takes a buffer from the
+    // heap each frame and a screen has a handful of canvases.
+    for (size_t i = 1; i < canvases_.size(); ++i)
+        for (size_t j = i; j > 0 && canvases_[j]->sortingOrder < canvases_[j - 1]->sortingOrder; --j)
+            std::swap(canvases_[j], canvases_[j - 1]);
     input_ = world.FindSystem<InputSystem>();
     batch_.Begin(width, height, textures_.White().id);
     for (auto* c : canvases_) DrawObject(c->gameObject(), RootCanvasFrame(*c));
@@ -48,19 +51,21 @@ void UiRenderer::DrawText(const void* label, const std::string& s, float size, R
     if (!font_.loaded() || s.empty()) return;
     if (layouts_.size() > 4096) layouts_.clear();  // labels come and go; keep the cache bounded
     CachedText& cached = layouts_[label];
-    if (cached.text != s || cached.size != size || !(cached.rect == r) || cached.h != h || cached.v != v) {
+    if (cached.text != s || cached.size != size || cached.box != r.size() || cached.h != h || cached.v != v) {
         cached.text = s;
         cached.size = size;
-        cached.rect = r;
+        cached.box = r.size();
         cached.h = h;
         cached.v = v;
         cached.quads.clear();
-        font_.Layout(s, size, r.min(), r.max(), h, v, cached.quads);
+        font_.Layout(s, size, Vec2(0), r.size(), h, v, cached.quads);
     }
+    const Vec2 at = r.min();
     if (shadow)
         for (auto& g : cached.quads)
-            EmitQuad(font_.texture(), g.p0 + shadow->offset, g.p1 + shadow->offset, g.uv0, g.uv1, shadow->color);
-    for (auto& g : cached.quads) EmitQuad(font_.texture(), g.p0, g.p1, g.uv0, g.uv1, c);
+            EmitQuad(font_.texture(), at + g.p0 + shadow->offset, at + g.p1 + shadow->offset, g.uv0, g.uv1,
+                     shadow->color);
+    for (auto& g : cached.quads) EmitQuad(font_.texture(), at + g.p0, at + g.p1, g.uv0, g.uv1, c);
 }
 
 void UiRenderer::EmitQuad(unsigned tex, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, const Color& c) {

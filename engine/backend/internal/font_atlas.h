@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/backend/font_face.h"
+#include "engine/backend/internal/text_wrap.h"
 #include "engine/core/math.h"
 
 namespace tabby::gl {
@@ -32,7 +33,8 @@ public:
     unsigned texture() const { return texture_; }
     // Glyph quads for `text` at `size` pixels inside the box [min, max], aligned by h (0 left,
     // 1 centre, 2 right) and v (0 top, 1 middle, 2 bottom). Appends to `out`. New characters
-    // are added to the atlas on the way.
+    // are added to the atlas on the way. Allocates nothing once its scratch and `out` have
+    // grown to the text's size, so a label whose text changes each frame costs no allocation.
     void Layout(const std::string& text, float size, Vec2 min, Vec2 max, int h, int v, std::vector<GlyphQuad>& out);
     float LineWidth(const std::string& line, float size);
     // Glyphs in the atlas so far.
@@ -45,6 +47,10 @@ private:
     };
     // The glyph of `cp`, added to the atlas when new; null only without a font.
     const Glyph* Find(unsigned cp);
+    float Advance(unsigned cp) {
+        const Glyph* g = Find(cp);
+        return g ? g->advance : 0;
+    }
     bool Add(unsigned cp, const FontFace& face, float scale);
     bool Add(unsigned cp) { return Add(cp, face_, scale_); }
     FontFace face_;
@@ -53,7 +59,15 @@ private:
     std::unordered_map<unsigned, Glyph> glyphs_;
     std::unordered_set<unsigned> reported_;  // characters the font lacks, logged once each
     std::vector<unsigned> codePoints_;       // scratch for decoding
-    GlyphBitmap bitmap_;                     // scratch for rasterizing
+    // Scratch of Layout: the text's code points, its pieces, and its lines as runs of pieces.
+    struct LineSpan {
+        uint32_t first, last;  // pieces [first, last)
+        float width;           // in atlas pixels
+    };
+    std::vector<unsigned> layoutCodePoints_;
+    std::vector<WrapSpan> layoutPieces_;
+    std::vector<LineSpan> layoutLines_;
+    GlyphBitmap bitmap_;  // scratch for rasterizing
     float bake_ = 48, scale_ = 0;
     float ascent_ = 0, lineGap_ = 0;
     int atlasW_ = 2048, atlasH_ = 2048;

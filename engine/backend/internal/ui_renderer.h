@@ -64,10 +64,12 @@ private:
     FontAtlas& font_;
     QuadBatch batch_;
     std::vector<Canvas*> canvases_;
+    // A label's glyphs laid out in a box of its size with its corner at the origin: a label
+    // that only moves (a sliding panel) is drawn from the cache, moved to its place.
     struct CachedText {
         std::string text;
         float size = 0;
-        Rect rect;
+        Vec2 box{0, 0};
         int h = 0, v = 0;
         std::vector<GlyphQuad> quads;
     };

@@ -143,6 +143,34 @@ TEST_F(FrontEndSmoke, DrawsBoxAndPanel) {
     Assets::Clear();
 }
 
+// Canvases draw by sorting order, and canvases of one order in the order they were made: the
+// later of the two order-2 panels lies on top of the earlier, and both above the order-0 one.
+TEST_F(FrontEndSmoke, CanvasesDrawBySortingOrderThenByCreation) {
+    World world;
+    auto panel = [&](int order, Color color, float width) {
+        GameObject* canvasObj = world.CreateObject("Canvas");
+        auto* canvas = canvasObj->AddComponent<Canvas>();
+        canvas->referenceResolution = {320, 120};
+        canvas->sortingOrder = order;
+        canvasObj->AddComponent<RectTransform>();
+        GameObject* p = world.CreateObject("Panel", canvasObj->transform());
+        auto* rt = p->AddComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+        rt->sizeDelta = {width, 120};
+        p->AddComponent<Image>()->color = color;
+    };
+    panel(2, Color(1, 0, 0, 1), 320);  // red, the whole width
+    panel(0, Color(0, 1, 0, 1), 320);  // green, below everything
+    panel(2, Color(0, 0, 1, 1), 160);  // blue, the left half, on top of red
+    std::vector<unsigned char> px = TwoFrameShot(world, 320, 120);
+    ASSERT_FALSE(px.empty());
+    const Pixel left = At(px.data(), 320, 80, 60), right = At(px.data(), 320, 240, 60);
+    EXPECT_GT(left.b, 200);
+    EXPECT_LT(left.r, 60);
+    EXPECT_GT(right.r, 200);
+    EXPECT_LT(right.g, 60);
+}
+
 // A full-screen cover over the scene: an opaque one shows its own colour (the scene under it is
 // not drawn); through a see-through one the red box still shows.
 TEST_F(FrontEndSmoke, ACoverHidesTheSceneOnlyWhenOpaque) {
