@@ -3,6 +3,7 @@
 #include "game/ui/currency_tweener.h"
 
 #include "engine/ui/image.h"
+#include "game/ui/blinking_tweener.h"
 #include "game/ui/coin_balance_watch.h"
 #include "ui_fixture.h"
 
@@ -134,6 +135,81 @@ TEST_F(Coins, APaymentBeforeItsDialogShowsFliesWhenTheDialogOpens) {
     EXPECT_EQ(tweener->currencyPool.size(), 3u) << "one flight for the payments that waited";
     world.RunFrames(3);
     EXPECT_EQ(tweener->currencyPool.size(), 3u);
+}
+
+// Coins that hide themselves after landing (as the pack's coin does, with a blinker) are taken
+// back by later payments and come back as fresh copies: a long session of payments keeps only as
+// many coins as are on show at once.
+class HidingCoins : public Coins {
+protected:
+    void SetUp() override {
+        Coins::SetUp();
+        auto* blink = coin->AddComponent<BlinkingTweener>();
+        blink->onDuration = 1.8f;
+        blink->loopCount = 1;
+    }
+    int Children() const { return flyer->transform()->childCount(); }
+    static bool Shown(RectTransform* rt) { return rt->GetComponent<Image>()->enabled(); }
+};
+
+TEST_F(HidingCoins, ManyPaymentsReuseTheHiddenCoinsAndEachFliesAsANewOne) {
+    const Vec2 target = OnScreen(Rect(counter));
+    Vec2 start;
+    for (int payment = 0; payment < 40; ++payment) {
+        tweener->AddCurrency();
+        ASSERT_EQ(tweener->currencyPool.size(), 3u) << "payment " << payment;
+        if (payment == 0) start = OnScreen(tweener->currencyPool[0].get());
+        for (auto& c : tweener->currencyPool) {
+            EXPECT_EQ(OnScreen(c.get()), start) << "a reused coin starts where a new one does";
+            EXPECT_TRUE(Shown(c.get())) << "payment " << payment;
+        }
+        world.RunSeconds(1.7);
+        for (auto& c : tweener->currencyPool) {
+            EXPECT_NEAR(OnScreen(c.get()).x, target.x, 0.5f) << "payment " << payment;
+            EXPECT_TRUE(Shown(c.get())) << "it shows until it has landed";
+        }
+        world.RunSeconds(0.5);
+        for (auto& c : tweener->currencyPool) EXPECT_FALSE(Shown(c.get()));
+    }
+    EXPECT_EQ(Children(), 3);
+    EXPECT_EQ(tweener->coinsMade(), 3u);
+}
+
+TEST_F(HidingCoins, PaymentsInQuickSuccessionEachGetTheirOwnCoinsAndFlight) {
+    tweener->AddCurrency();
+    const Vec2 start = OnScreen(tweener->currencyPool[0].get());
+    for (auto& c : tweener->currencyPool) EXPECT_EQ(OnScreen(c.get()), start);
+    world.RunSeconds(0.5);
+    tweener->AddCurrency();  // the first payment's coins are still waiting: three more are made
+    ASSERT_EQ(tweener->currencyPool.size(), 6u);
+    world.RunSeconds(0.7);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(OnScreen(tweener->currencyPool[i].get()), start);
+    for (int i = 3; i < 6; ++i)
+        EXPECT_EQ(OnScreen(tweener->currencyPool[i].get()), start)
+            << "the second payment's coins wait their own second";
+    world.RunSeconds(0.6);
+    for (int i = 3; i < 6; ++i) EXPECT_NE(OnScreen(tweener->currencyPool[i].get()), start);
+    // Later bursts of two payments never need more than the six of one burst.
+    for (int burst = 0; burst < 10; ++burst) {
+        world.RunSeconds(3);
+        tweener->AddCurrency();
+        world.RunSeconds(0.5);
+        tweener->AddCurrency();
+    }
+    EXPECT_EQ(Children(), 6);
+    EXPECT_EQ(tweener->currencyPool.size(), 6u);
+}
+
+TEST_F(HidingCoins, CoinsOfAnEarlierShowingAreTakenBackToo) {
+    tweener->AddCurrency();
+    world.RunSeconds(3);
+    flyer->SetActive(false);
+    flyer->SetActive(true);
+    EXPECT_TRUE(tweener->currencyPool.empty());
+    world.RunSeconds(2);  // their blink of the new showing ends
+    tweener->AddCurrency();
+    EXPECT_EQ(tweener->currencyPool.size(), 3u);
+    EXPECT_EQ(Children(), 3);
 }
 
 }  // namespace
