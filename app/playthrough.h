@@ -16,7 +16,8 @@
 //   expect texture MATERIAL|REF PROPERTY NAME   (the name of the texture the material holds there)
 //   expect apart REF REF          (the two elements' screen rectangles do not overlap)
 //   expect over REF REF           (the first element is drawn after, so on top of, the second)
-//   expect clear banner           (no banner on screen covers a drawn image or label)
+//   expect clear banner           (no banner on screen covers a drawn image or label; what lies
+//                                 under a dialog's dimmed full-screen backdrop is out of play)
 //   screen W H                    (the screen size the interface lays out for)
 //   clock "YYYY-MM-DD HH:MM:SS" | clock +DURATION (+25h, +10m, +3s, +1d2h) | memory MB | lowmemory
 //   expect screen W H | expect quality N     (the rendering resolution, the quality level)

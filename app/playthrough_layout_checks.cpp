@@ -48,10 +48,21 @@ bool Draws(GameObject* go, const Rect& r) {
     return false;
 }
 
+// A dialog's dimmed backdrop: a full-screen image at least half opaque. What was drawn before
+// it lies under the dialog, out of play.
+bool CoversWhatIsBelow(GameObject* go, const Rect& r) {
+    if (r.width < float(Screen::width()) - 1 || r.height < float(Screen::height()) - 1) return false;
+    auto* img = go->GetComponent<Image>();
+    return img && img->enabled() && img->effectiveAlpha() >= 0.5f;  // the colour and the groups above
+}
+
+// The elements a player must see, in drawing order: those under a dialog's dimmed backdrop are
+// dropped when the backdrop comes.
 void CollectDrawn(GameObject* go, std::vector<std::pair<GameObject*, Rect>>& out) {
     if (!go->activeInHierarchy()) return;
     if (auto* rt = go->GetComponent<RectTransform>()) {
         const Rect r = rt->ScreenRect();
+        if (CoversWhatIsBelow(go, r)) out.clear();
         if (Draws(go, r)) out.emplace_back(go, r);
     }
     for (Transform* c : go->transform()->children()) CollectDrawn(c->gameObject(), out);
@@ -120,7 +131,8 @@ std::optional<bool> Playthrough::ExpectLayout(const ScriptStep& s, std::string& 
         return at[0] > at[1];
     }
 
-    // expect clear banner: no visible banner covers an element the interface draws
+    // expect clear banner: no visible banner covers an element the interface draws (what lies
+    // under a dialog's dimmed backdrop is out of play)
     if (what == "clear") {
         if (n != 3 || Word(s, 2) != "banner") return found = "usage: expect clear banner", false;
         const auto banners = services_.ads.VisibleBanners();

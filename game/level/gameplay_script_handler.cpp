@@ -22,6 +22,7 @@
 #include "game/frontend/sound_manager_script.h"
 #include "game/level/level_model_destruction.h"
 #include "game/level/my_store_handler.h"
+#include "game/services/ads/large_banner_place.h"
 #include "game/services/ads/zelk_ads_manager.h"
 #include "game/services/analytics/custom_analytics.h"
 
@@ -59,7 +60,7 @@ float FarClipForMemory(int mb) {
 }
 
 void ShowSmartBannerTop() { ZelkAdsManager::ShowBannerAd(AdSize::FullWidthBanner(), AdAnchor::Top); }
-void ShowRectBannerBottomRight() { ZelkAdsManager::ShowRectBanner(AdSize::MediumRectangle(), AdAnchor::BottomRight); }
+void ShowRectBannerBottomRight() { ZelkAdsManager::ShowRectBanner(kLargeBannerSize, kLargeBannerAnchor); }
 
 }  // namespace
 

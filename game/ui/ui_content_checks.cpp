@@ -1,12 +1,13 @@
 // Content checks of the interface presets: each preset's own list of problems (a missing
 // RectTransform, a length of 0 or below, an empty shot list, a carousel of fewer than two
-// cards, an unknown curve ...), the same list the preset logs once at run time when it has to
-// stay idle.
+// cards, an unknown curve, a banner clearance off any interface element ...), the same list the preset logs once at run
+// time when it has to stay idle.
 #include "engine/content/content_checks.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "game/ui/animation_handler.h"
 #include "game/ui/axis_preset.h"
+#include "game/ui/banner_clearance.h"
 #include "game/ui/blinking_tweener.h"
 #include "game/ui/carousel_tweener.h"
 #include "game/ui/coin_balance_watch.h"
@@ -50,6 +51,7 @@ const ContentCheckRegistration checks[] = {
     PresetCheck<CarouselTweener>("CarouselTweener"),
     PresetCheck<CutsceneTweener>("ui::CutsceneTweener"),
     PresetCheck<AnimationHandler>("AnimationHandler"),
+    PresetCheck<BannerClearance>("BannerClearance"),
 };
 
 // A fade asked for on an element without a canvas group is skipped at run time (the slide and
