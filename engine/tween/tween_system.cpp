@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -38,12 +39,14 @@ struct LoopPos {
 
 // Eased progress of a running loop at time t (t >= 0, before the run's end, duration > 0): the
 // one computation of the slot path and the fast lane, so both give the same values.
-// `inverse` is 1 / duration (kept by fast-lane runs, so a frame multiplies instead of dividing).
-inline float EasedAt(Ease ease, LoopType loopType, double duration, double inverse, double t) {
-    const int64_t loop = int64_t(t * inverse + kEpsilon);  // truncation is floor for t >= 0
-    double local = t - double(loop) * duration;
+// `inverse` is 1 / duration (kept by fast-lane runs, so a frame multiplies instead of dividing);
+// the loop and the place in it both come from the phase t / duration.
+inline float EasedAt(Ease ease, LoopType loopType, double inverse, double t) {
+    const double phase = t * inverse;
+    const int64_t loop = int64_t(phase + kEpsilon);  // truncation is floor for t >= 0
+    double local = phase - double(loop);
     if (local < 0) local = 0;
-    const float u = float(local * inverse);
+    const float u = float(local);
     const bool back = loopType == LoopType::Yoyo && (loop & 1);
     float k = EvaluateEase(ease, back ? 1 - u : u);
     if (loopType == LoopType::Incremental) k += float(loop);
@@ -175,8 +178,8 @@ void TweenSystem::Release(uint32_t index) {
     if (!s.alive) return;
     if (s.run != kNoTweenSlot) {
         active_[s.run].dropped = true;
-        runsDropped_ = true;
         active_[s.run].fast = false;
+        runsDropped_ = true;
     }
     s.alive = false;
     s.generation++;
@@ -267,6 +270,7 @@ bool TweenSystem::AddToSequence(uint32_t seq, SequenceEntry entry, const Tween& 
         c->parent = seq;
         if (c->run != kNoTweenSlot) {
             active_[c->run].dropped = true;  // the sequence drives it now
+            active_[c->run].fast = false;
             runsDropped_ = true;
         }
         c->elapsedDelay = 0;
@@ -281,10 +285,8 @@ bool TweenSystem::AddToSequence(uint32_t seq, SequenceEntry entry, const Tween& 
 
 void TweenSystem::AddRun(uint32_t index) {
     slots_[index].run = uint32_t(active_.size());
-    TweenRun r;
-    r.index = index;
-    r.generation = slots_[index].generation;
-    active_.push_back(r);
+    active_.emplace_back();
+    runSlots_.push_back({index, slots_[index].generation});
 }
 
 double TweenSystem::PositionOf(uint32_t index) const {
@@ -293,43 +295,74 @@ double TweenSystem::PositionOf(uint32_t index) const {
 }
 
 void TweenSystem::Cool(uint32_t index) {
-    TweenSlot& s = slots_[index];
-    if (s.run == kNoTweenSlot || !active_[s.run].fast) return;
-    s.position = active_[s.run].position;
-    active_[s.run].fast = false;
+    const uint32_t run = slots_[index].run;
+    if (run != kNoTweenSlot) CoolRun(run);
+}
+
+void TweenSystem::CoolRun(size_t run) {
+    TweenRun& r = active_[run];
+    if (!r.fast) return;
+    slots_[runSlots_[run].index].position = r.position;
+    r.fast = false;
+}
+
+void TweenSystem::OnObjectRemoved(GameObject* go) {
+    // Called before the object's life ends; its transform is freed with it.
+    if (!active_.empty()) removedTargets_.push_back(go->transform());
+}
+
+// A fast run of a removed transform goes back to its slot, which sees the dead guard at its
+// next step and ends without touching the target. Runs are matched by address alone, so a
+// transform made since in the same memory at worst takes one step through its slot.
+void TweenSystem::DropRemovedTargets() {
+    if (removedTargets_.empty()) return;
+    auto& gone = removedTargets_;
+    const bool many = gone.size() > 8;
+    if (many) std::sort(gone.begin(), gone.end());
+    for (size_t r = 0; r < active_.size(); ++r) {
+        const TweenRun& run = active_[r];
+        if (!run.fast) continue;
+        const bool hit = many ? std::binary_search(gone.begin(), gone.end(), run.target)
+                              : std::find(gone.begin(), gone.end(), run.target) != gone.end();
+        if (hit) CoolRun(r);
+    }
+    gone.clear();
 }
 
 // Moves a tween into the fast lane when all its frame does is compute and write its value.
 void TweenSystem::TryFastLane(size_t run) {
     TweenRun& r = active_[run];
-    if (r.dropped || !Alive(r.index, r.generation)) return;
-    const TweenSlot& s = slots_[r.index];
+    const RunSlot rs = runSlots_[run];
+    if (r.dropped || !Alive(rs.index, rs.generation)) return;
+    const TweenSlot& s = slots_[rs.index];
     if (!s.started || !s.rendered || s.sequenced || s.isSequence || s.paused || s.hasOnUpdate || s.hasOnStep ||
         !s.ops || s.ops->direct == TweenWrite::None || s.ops->sample || s.duration <= 0 || !s.guarded)
         return;
     Object* guard = s.guard.get();
     if (!guard || guard != s.target) return;
+    // Only this system's world tells it when the target is removed.
+    Transform* target = static_cast<Transform*>(s.target);
+    const GameObject* owner = target->gameObject();
+    if (!owner || owner->world() != world_) return;
     const double full = FullDuration(s);
     if (s.position + kEpsilon >= full) return;
     r.write = s.ops->direct;
-    r.ease = s.ease;
-    r.loopType = s.loopType;
+    r.ease = uint8_t(s.ease);
+    r.loopType = uint8_t(s.loopType);
     r.axisMask = s.axisMask;
     r.realTime = s.realTime;
     r.position = s.position;
     r.full = full;
-    r.duration = double(s.duration);
-    r.inverseDuration = 1.0 / r.duration;
+    r.inverseDuration = 1.0 / double(s.duration);
     for (int k = 0; k < 3; ++k) {
         r.from[k] = s.from[k];
         r.change[k] = s.change[k];
     }
-    r.target = static_cast<Transform*>(s.target);
-    r.life = guard->lifeToken().get();
+    r.target = target;
     // Every ease stays within a few times its change of its start (the back and elastic ones
     // overshoot a little), so bounded starts and changes give finite positions at every frame;
     // incremental loops grow without bound and keep the setter's check.
-    bool bounded = r.write == TweenWrite::LocalPosition && r.axisMask == 0xf && r.loopType != LoopType::Incremental;
+    bool bounded = r.write == TweenWrite::LocalPosition && r.axisMask == 0xf && s.loopType != LoopType::Incremental;
     for (int k = 0; k < 3 && bounded; ++k)
         bounded = std::isfinite(r.from[k]) && std::isfinite(r.change[k]) &&
                   std::fabs(r.from[k]) + 4.0f * std::fabs(r.change[k]) < 1e30f;
@@ -337,15 +370,14 @@ void TweenSystem::TryFastLane(size_t run) {
     r.fast = true;
 }
 
-// One frame of a fast-lane tween; false when it must step through its slot instead (its
-// target is gone, or it reaches its end and completes).
+// One frame of a fast-lane tween; false when it must step through its slot instead (it
+// reaches its end and completes).
 // Inlined into the frame's pass: it is the whole per-tween cost of a frame.
 __attribute__((always_inline)) inline bool TweenSystem::StepFast(TweenRun& r, double dt) {
-    if (!r.life->target) return false;
     const double next = r.position + dt;
     if (next + kEpsilon >= r.full) return false;
     if (next == r.position) return true;
-    const float k = EasedAt(r.ease, r.loopType, r.duration, r.inverseDuration, next);
+    const float k = EasedAt(Ease(r.ease), LoopType(r.loopType), r.inverseDuration, next);
     const float v[3] = {r.from[0] + r.change[0] * k, r.from[1] + r.change[1] * k, r.from[2] + r.change[2] * k};
     if (r.trustedPosition) {
         r.target->localPosition_ = Vec3(v[0], v[1], v[2]);
@@ -360,39 +392,46 @@ __attribute__((always_inline)) inline bool TweenSystem::StepFast(TweenRun& r, do
 void TweenSystem::OnLateFrame() {
     const Clock& c = world_->clock();
     const double scaledDt = c.deltaTime, realDt = c.unscaledDeltaTime;
+    // Where a fast step writes in a Transform: its local position and its change count.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    constexpr uintptr_t positionAt = offsetof(Transform, localPosition_), changesAt = offsetof(Transform, changes_);
+#pragma GCC diagnostic pop
     ++busy_;
+    DropRemovedTargets();
     // New tweens made by callbacks join the end of the list and are seen in this pass (with no
     // time to play yet, as they were made in this frame). By index: callbacks may add runs.
     size_t i = 0;
     while (i < active_.size()) {
-        // A stretch of fast-lane runs calls nothing that adds or moves runs, so it walks the
-        // list by pointer. Their targets and life tokens are scattered over the heap: the ones
-        // ahead are asked for early, so a step does not wait on memory.
+        // A stretch of fast-lane runs calls nothing that adds, moves or removes anything, so it
+        // walks the list by pointer. Their targets are scattered over the heap: the places the
+        // steps ahead will write are asked for early, so a step does not wait on memory (a
+        // prefetch never faults, even for a run that is not fast and keeps a stale target).
         TweenRun* runs = active_.data();
         const size_t n = active_.size();
         for (; i < n; ++i) {
             if (i + kTweenPrefetchAhead < n) {
-                const TweenRun& ahead = runs[i + kTweenPrefetchAhead];
-                __builtin_prefetch(ahead.life);
-                __builtin_prefetch(ahead.target, 1);
+                const uintptr_t ahead = reinterpret_cast<uintptr_t>(runs[i + kTweenPrefetchAhead].target);
+                __builtin_prefetch(reinterpret_cast<const void*>(ahead + positionAt), 1);
+                __builtin_prefetch(reinterpret_cast<const void*>(ahead + changesAt), 1);
             }
             TweenRun& run = runs[i];
-            if (!run.fast || run.dropped || !StepFast(run, run.realTime ? realDt : scaledDt)) break;
+            if (!run.fast || !StepFast(run, run.realTime ? realDt : scaledDt)) break;
         }
         if (i >= n) break;
         // This run steps through its slot: it left the fast lane (its target went, or it ends)
         // or was never in it.
         const size_t at = i++;
-        TweenRun& run = runs[at];
-        if (run.dropped) continue;
-        if (run.fast) Cool(run.index);
-        const uint32_t index = run.index;
-        if (!Alive(index, run.generation)) continue;
-        const TweenSlot& s = slots_[index];
+        if (runs[at].dropped) continue;
+        CoolRun(at);
+        const RunSlot rs = runSlots_[at];
+        if (!Alive(rs.index, rs.generation)) continue;
+        const TweenSlot& s = slots_[rs.index];
         if (s.sequenced) continue;
         double dt = s.realTime ? realDt : scaledDt;
         if (s.createdFrame == c.frameCount) dt = 0;
-        Step(index, dt);
+        Step(rs.index, dt);
+        DropRemovedTargets();  // the step's callbacks may have removed objects
         TryFastLane(at);
     }
     --busy_;
@@ -405,20 +444,22 @@ void TweenSystem::CompactRuns() {
     runsDropped_ = false;
     size_t w = 0;
     for (size_t r = 0; r < active_.size(); ++r) {
-        TweenRun& run = active_[r];
+        const uint32_t index = runSlots_[r].index;
         // Ending and joining a sequence mark the run dropped, so a kept run needs no look at
         // its slot (a slot is touched only when its run moves or leaves).
-        if (run.dropped) {
-            if (slots_[run.index].run == r) slots_[run.index].run = kNoTweenSlot;
+        if (active_[r].dropped) {
+            if (slots_[index].run == r) slots_[index].run = kNoTweenSlot;
             continue;
         }
         if (w != r) {
-            slots_[run.index].run = uint32_t(w);
-            active_[w] = run;
+            slots_[index].run = uint32_t(w);
+            active_[w] = active_[r];
+            runSlots_[w] = runSlots_[r];
         }
         ++w;
     }
     active_.resize(w);
+    runSlots_.resize(w);
 }
 
 double TweenSystem::FullDuration(const TweenSlot& s) const {
@@ -525,7 +566,7 @@ bool TweenSystem::RenderTween(uint32_t index, double prev, double t) {
     if (s.ops && s.ops->write && (!s.guarded || s.guard)) {
         float k;
         if (s.duration > 0 && t + kEpsilon < FullDuration(s)) {
-            k = EasedAt(s.ease, s.loopType, double(s.duration), 1.0 / double(s.duration), t);
+            k = EasedAt(s.ease, s.loopType, 1.0 / double(s.duration), t);
         } else {
             LoopPos p = Locate(s, t);
             float u = s.duration > 0 ? float(p.local / s.duration) : 1.0f;
@@ -724,7 +765,7 @@ void TweenSystem::Complete(uint32_t index) {
 }
 
 void TweenSystem::KillAll() {
-    for (auto& r : active_)
+    for (const RunSlot& r : runSlots_)
         if (Alive(r.index, r.generation) && !slots_[r.index].sequenced) Release(r.index);
     FlushFree();
 }
@@ -754,8 +795,8 @@ int TweenSystem::KillTweensOf(const Object* target, bool complete) {
     const void* key = KeyOf(target);
     if (!key) return 0;
     // Completing runs callbacks that may start new tweens; work from a list of the matches.
-    std::vector<TweenRun> matches;
-    for (auto& r : active_)
+    std::vector<RunSlot> matches;
+    for (const RunSlot& r : runSlots_)
         if (Alive(r.index, r.generation) && !slots_[r.index].sequenced && Matches(r.index, key)) matches.push_back(r);
     int n = 0;
     for (auto& r : matches) {
@@ -775,14 +816,14 @@ int TweenSystem::CountTweensOf(const Object* target) const {
     const void* key = KeyOf(target);
     if (!key) return 0;
     int n = 0;
-    for (auto& r : active_)
+    for (const RunSlot& r : runSlots_)
         if (Alive(r.index, r.generation) && !slots_[r.index].sequenced && Matches(r.index, key)) ++n;
     return n;
 }
 
 size_t TweenSystem::ActiveCount() const {
     size_t n = 0;
-    for (auto& r : active_)
+    for (const RunSlot& r : runSlots_)
         if (Alive(r.index, r.generation) && !slots_[r.index].sequenced) ++n;
     return n;
 }

@@ -167,34 +167,43 @@ public:
 private:
     // A top-level animation, in the order made. A running tween of a plain target (a transform's
     // placement, no per-step callbacks, not paused) runs in the fast lane: its frame is done from
-    // this record alone (timing, values, the target and its life token side by side), without
-    // looking at its slot, which is brought up to date (Cool) before anything else reads or
-    // changes it. Every other animation steps through its slot.
-    struct TweenRun {
-        uint32_t index;
-        uint32_t generation;
-        bool dropped = false;  // ended, or put into a sequence: leaves the list after the pass
+    // this record alone, without looking at its slot, which is brought up to date (Cool) before
+    // anything else reads or changes it. Every other animation steps through its slot.
+    // The record holds only what a fast frame reads and writes, in one cache line; the slot it
+    // belongs to is kept beside it in runSlots_. A fast run never reads its target's life token:
+    // the world tells the system of every removed object (OnObjectRemoved), and runs whose
+    // target went leave the fast lane before the next fast step.
+    struct alignas(64) TweenRun {
+        double position = 0;         // seconds played since the delay ended (over all loops)
+        double full = 0;             // the whole run's length (infinite for endless loops)
+        double inverseDuration = 0;  // 1 / one loop's length: a frame multiplies, never divides
+        float from[3] = {0, 0, 0};
+        float change[3] = {0, 0, 0};
+        Transform* target = nullptr;
         bool fast = false;
+        bool dropped = false;  // ended, or put into a sequence: leaves the list after the pass
         TweenWrite write = TweenWrite::None;
-        Ease ease = kDefaultEase;
-        LoopType loopType = LoopType::Restart;
+        uint8_t ease = 0;      // an Ease
+        uint8_t loopType = 0;  // a LoopType
         uint8_t axisMask = 0xf;
         bool realTime = false;
         // A whole local position whose every value is finite (checked when the run joined the
         // fast lane), so a frame stores it without the setter's checks.
         bool trustedPosition = false;
-        double position = 0;
-        double full = 0;
-        double duration = 0;
-        double inverseDuration = 0;
-        float from[3] = {0, 0, 0};
-        float change[3] = {0, 0, 0};
-        Transform* target = nullptr;
-        const LifeToken* life = nullptr;  // the guard's token (kept alive by the slot's guard)
     };
+    static_assert(sizeof(TweenRun) == 64, "a fast run is one cache line");
+    struct RunSlot {
+        uint32_t index;
+        uint32_t generation;
+    };
+    void OnObjectRemoved(GameObject* go) override;
     void AddRun(uint32_t index);
     bool StepFast(TweenRun& r, double dt);
     void TryFastLane(size_t run);
+    // Hands run `run` back from the fast lane to its slot.
+    void CoolRun(size_t run);
+    // Takes the runs whose target was removed since the last look out of the fast lane.
+    void DropRemovedTargets();
     uint32_t Allocate();
     void Release(uint32_t index);
     void FlushFree();
@@ -220,6 +229,9 @@ private:
     std::vector<uint32_t> freeList_;
     std::vector<uint32_t> pendingFree_;
     std::vector<TweenRun> active_;
+    std::vector<RunSlot> runSlots_;  // the slot of each run of active_
+    // Transforms of the objects removed since the last look (what fast runs may point at).
+    std::vector<const Transform*> removedTargets_;
     bool runsDropped_ = false;  // some run of active_ is marked dropped
     void CompactRuns();
     int busy_ = 0;
