@@ -2,6 +2,8 @@
 // interpolation on the same transforms: the ratio is the overhead of the tween system.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -13,18 +15,22 @@ using namespace tabby;
 
 namespace {
 
+// The animated transforms in the order their tweens are made: the order they were created in
+// (neighbours in memory), or shuffled, as when a level's animations start in another order than
+// its objects were loaded in (each step then reaches a transform far from the last one).
 struct Scene {
     World world;
     std::vector<Transform*> transforms;
-    explicit Scene(int n) {
+    Scene(int n, bool scattered) {
         for (int i = 0; i < n; ++i) transforms.push_back(world.CreateObject("o")->transform());
+        if (scattered) std::shuffle(transforms.begin(), transforms.end(), std::mt19937(12345));
     }
 };
 
 // One frame of the tween system with n forever-looping (yoyo) position tweens.
 void BM_TweenSystemFrame(benchmark::State& state) {
     const int n = int(state.range(0));
-    Scene s(n);
+    Scene s(n, state.range(1) != 0);
     for (int i = 0; i < n; ++i)
         TweenLocalMove(s.transforms[i], Vec3(float(i), 1, 2), 1.0f + float(i % 7) * 0.1f).SetLoops(-1, LoopType::Yoyo);
     auto* sys = TweenSystem::Of(&s.world);
@@ -41,7 +47,7 @@ void BM_TweenSystemFrame(benchmark::State& state) {
 // The same work written by hand: per object, its time, ping-pong loop, OutQuad, lerp, write.
 void BM_PlainLoopFrame(benchmark::State& state) {
     const int n = int(state.range(0));
-    Scene s(n);
+    Scene s(n, state.range(1) != 0);
     struct Item {
         Transform* t;
         Vec3 from, to;
@@ -69,5 +75,6 @@ void BM_PlainLoopFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TweenSystemFrame)->Arg(1000)->Arg(10000)->Arg(100000);
-BENCHMARK(BM_PlainLoopFrame)->Arg(1000)->Arg(10000)->Arg(100000);
+// Arguments: the number of tweens; 1 when their transforms are reached in a shuffled order.
+BENCHMARK(BM_TweenSystemFrame)->ArgsProduct({{1000, 10000, 100000}, {0, 1}});
+BENCHMARK(BM_PlainLoopFrame)->ArgsProduct({{1000, 10000, 100000}, {0, 1}});

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kEpsilon = 1e-7;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr size_t kTweenPrefetchAhead = 8;  // runs between a prefetch and its use
+constexpr size_t kTweenPrefetchAhead = 16;  // runs between a prefetch and its use
 
 // Live systems by serial, so a handle never reaches a system of a world that is gone.
 struct Registry {
