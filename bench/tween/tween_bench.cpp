@@ -27,21 +27,40 @@ struct Scene {
     }
 };
 
-// One frame of the tween system with n forever-looping (yoyo) position tweens.
-void BM_TweenSystemFrame(benchmark::State& state) {
-    const int n = int(state.range(0));
-    Scene s(n, state.range(1) != 0);
-    for (int i = 0; i < n; ++i)
+// n forever-looping (yoyo) position tweens, one a transform, past the frame they were made in.
+TweenSystem* StartTweens(Scene& s) {
+    for (size_t i = 0; i < s.transforms.size(); ++i)
         TweenLocalMove(s.transforms[i], Vec3(float(i), 1, 2), 1.0f + float(i % 7) * 0.1f).SetLoops(-1, LoopType::Yoyo);
     auto* sys = TweenSystem::Of(&s.world);
     s.world.clock().deltaTime = 1.0 / 60;
     s.world.clock().frameCount = 1;
-    sys->OnLateFrame();  // past the frame they were made in
+    sys->OnLateFrame();
+    return sys;
+}
+
+// One frame of the tween system.
+void BM_TweenSystemFrame(benchmark::State& state) {
+    Scene s(int(state.range(0)), state.range(1) != 0);
+    TweenSystem* sys = StartTweens(s);
     for (auto _ : state) {
         sys->OnLateFrame();
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * n);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same frame when an object (not animated) is removed before it: the fast lane looks once
+// over its runs for tweens of the removed transform. Against BM_TweenSystemFrame, the cost of
+// that look together with making and removing the object.
+void BM_TweenSystemFrameAfterARemoval(benchmark::State& state) {
+    Scene s(int(state.range(0)), false);
+    TweenSystem* sys = StartTweens(s);
+    for (auto _ : state) {
+        s.world.DestroyImmediate(s.world.CreateObject("gone"));
+        sys->OnLateFrame();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // The same work written by hand: per object, its time, ping-pong loop, OutQuad, lerp, write.
@@ -77,4 +96,5 @@ void BM_PlainLoopFrame(benchmark::State& state) {
 
 // Arguments: the number of tweens; 1 when their transforms are reached in a shuffled order.
 BENCHMARK(BM_TweenSystemFrame)->ArgsProduct({{1000, 10000, 100000}, {0, 1}});
+BENCHMARK(BM_TweenSystemFrameAfterARemoval)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_PlainLoopFrame)->ArgsProduct({{1000, 10000, 100000}, {0, 1}});
