@@ -146,8 +146,10 @@ void PhysicsWorld::Impl::AddOwn(ColliderRec& r) {
     else
         flags |= btCollisionObject::CF_STATIC_OBJECT;
     r.own->setCollisionFlags(flags);
+    r.own->setUserIndex2(group == kStatic ? StepWorld::kRestingGeometry : 0);
     PlaceOwn(r);
     world.addCollisionObject(r.own.get(), group, MaskOf(group));
+    NoteTreeInsert();
     // Static geometry sleeps (its box is updated when it moves); triggers and controllers stay awake.
     if (group == kStatic)
         r.own->forceActivationState(ISLAND_SLEEPING);
@@ -252,6 +254,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& b) {
     b.shapeDirty = false;
     ApplyBodySettings(b);
     world.addRigidBody(body, kBody, MaskOf(kBody));
+    NoteTreeInsert();
     // Resting bodies fall asleep and cost nothing per step; contacts with moving bodies, forces,
     // velocity changes and moves by code wake them.
     body->forceActivationState(ACTIVE_TAG);
@@ -653,6 +656,7 @@ void PhysicsWorld::OnFixedStep(double dt) {
     m.SyncJoints();
     for (auto& b : m.bodies) b->preStepVelocity = FromBt(b->body->getLinearVelocity());
     m.world.stepSimulation(btScalar(dt), 0, btScalar(dt));
+    m.TidyTreesAfterStep();
     m.WriteBackBodies();
     m.GatherPairs();
     m.MakeEvents();

@@ -9,6 +9,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/internal/step_world.h"
 #include "engine/physics/physics_world.h"
 
 namespace tabby::physics_detail {
@@ -148,7 +149,7 @@ struct PhysicsWorld::Impl {
     physics_detail::Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    physics_detail::StepWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::vector<std::unique_ptr<physics_detail::ColliderRec>> colliders;
     std::vector<std::unique_ptr<physics_detail::BodyRec>> bodies;
@@ -186,6 +187,14 @@ struct PhysicsWorld::Impl {
     void WriteBackBodies();
     int GroupOf(const physics_detail::ColliderRec& r) const;
     int MaskOf(int group) const;
+
+    //--- Broadphase upkeep (physics_broadphase.cpp).
+    size_t treeInserts = 0;          // leaves added since the trees were last rebuilt
+    size_t treeLeavesAtRebuild = 0;  // leaves in both trees after that rebuild
+    int stepsSinceInsert = 0;
+    void NoteTreeInsert();
+    void TidyTreesAfterStep();
+    void RebuildTrees();
 
     //--- Contacts (physics_contacts.cpp).
     void GatherPairs();
