@@ -38,7 +38,7 @@ using nav_detail::AgentRec;
 
 namespace {
 
-constexpr int kMaxAgents = 256;
+constexpr int kFirstCrowdSize = 256;  // agents the crowd holds before it grows (doubling)
 constexpr float kInf = std::numeric_limits<float>::infinity();
 const float kSearchExtents[3] = {2, 4, 2};
 constexpr float kArriveSlack = 0.05f;  // arrival within this of the stopping distance
@@ -55,6 +55,8 @@ struct NavWorld::Impl {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtCrowd* crowd = nullptr;
+    int crowdSize = kFirstCrowdSize;
+    float crowdRadius = 2;  // the largest agent radius the crowd plans for
     dtQueryFilter filter;
     std::vector<std::unique_ptr<AgentRec>> agents;
     int polys = 0;
@@ -109,6 +111,7 @@ struct NavWorld::Impl {
         }
         dtCrowdAgentParams p = Params(a);
         r.idx = crowd->addAgent(at, &p);
+        if (r.idx < 0 && GrowCrowd()) r.idx = crowd->addAgent(at, &p);
         if (r.idx < 0) {
             LogError("NavMeshAgent on '" + a->gameObject()->name() + "': too many agents");
             return;
@@ -116,6 +119,34 @@ struct NavWorld::Impl {
         r.reportedOffMesh = false;
         a->transform()->setPosition(Vec3(at[0], at[1] + a->baseOffset, at[2]));
         if (r.hasDest && !r.arrived) Request(r);
+    }
+
+    // A full crowd is made again twice as large: the agents keep their places and speeds, and
+    // those walking plan their paths again.
+    bool GrowCrowd() {
+        dtCrowd* bigger = dtAllocCrowd();
+        if (!bigger || !bigger->init(crowdSize * 2, crowdRadius, mesh)) {
+            dtFreeCrowd(bigger);
+            return false;
+        }
+        for (auto& up : agents) {
+            AgentRec& r = *up;
+            if (r.idx < 0) continue;
+            const dtCrowdAgent* was = crowd->getAgent(r.idx);
+            r.idx = bigger->addAgent(was->npos, &was->params);
+            dtCrowdAgent* now = bigger->getEditableAgent(r.idx);
+            for (int i = 0; i < 3; ++i) {
+                now->vel[i] = was->vel[i];
+                now->dvel[i] = was->dvel[i];
+                now->nvel[i] = was->nvel[i];
+            }
+        }
+        dtFreeCrowd(crowd);
+        crowd = bigger;
+        crowdSize *= 2;
+        for (auto& up : agents)
+            if (up->idx >= 0 && up->hasDest && !up->arrived) Request(*up);
+        return true;
     }
 
     bool Request(AgentRec& r) {
@@ -260,7 +291,8 @@ bool NavWorld::Bake(const NavBakeSettings& s) {
     m.query = dtAllocNavMeshQuery();
     m.crowd = dtAllocCrowd();
     m.query->init(m.mesh, 2048);
-    m.crowd->init(kMaxAgents, std::max(2.0f, s.agentRadius * 4), m.mesh);
+    m.crowdRadius = std::max(2.0f, s.agentRadius * 4);
+    m.crowd->init(m.crowdSize, m.crowdRadius, m.mesh);
     const dtMeshTile* tile = static_cast<const dtNavMesh*>(m.mesh)->getTile(0);
     m.polys = (tile && tile->header) ? tile->header->polyCount : 0;
     for (auto& a : m.agents) m.Place(*a);

@@ -296,7 +296,12 @@ void PhysicsWorld::Impl::DetachPart(ColliderRec& r) {
 }
 
 void PhysicsWorld::Impl::SyncColliders() {
-    for (auto& up : colliders) SyncShape(*up, PlacementKey(up->transform));
+    // Placements are looked at only when some transform changed since the last step's look
+    // (each collider's key is current as of that look); the fields are looked at each step.
+    const uint64_t moves = Transform::anyChangeCount();
+    const bool moved = moves != stepMovesSeen;
+    stepMovesSeen = moves;
+    for (auto& up : colliders) SyncShape(*up, moved ? PlacementKey(up->transform) : up->key);
     fresh.clear();
 }
 

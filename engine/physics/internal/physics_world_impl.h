@@ -158,7 +158,8 @@ struct PhysicsWorld::Impl {
     // Colliders added since the last full sync: queries check their fields too, as code often
     // sets a size right after adding a collider.
     std::vector<physics_detail::ColliderRec*> fresh;
-    uint64_t movesSeen = ~0ull;  // Transform::anyChangeCount() when placements were last checked
+    uint64_t movesSeen = ~0ull;      // Transform::anyChangeCount() when placements were last checked
+    uint64_t stepMovesSeen = ~0ull;  // the same, for the fixed step's look
     std::vector<physics_detail::PairRec> pairs, nextPairs;
     std::vector<physics_detail::ContactEvent> events;
     Collision scratch;

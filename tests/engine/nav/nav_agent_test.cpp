@@ -1,8 +1,9 @@
 // Navigation: baking from static colliders, agents reaching destinations, stopping distance,
-// remaining distance, stop and warp, and agents going around walls.
+// remaining distance, stop and warp, agents going around walls, and a crowd that grows.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -136,6 +137,34 @@ TEST_F(NavTest, AgentMadeBeforeTheBakeTakesItsDestinationWhenTheMeshExists) {
     ASSERT_TRUE(w.GetSystem<NavWorld>()->Bake());
     for (int i = 0; i < 60 && glm::length(go->transform()->position() - Vec3(3, 0, 0)) > 0.1f; ++i) w.RunSeconds(0.1);
     EXPECT_NEAR(go->transform()->position().x, 3, 0.1f);
+}
+
+TEST_F(NavTest, CrowdGrowsPastItsFirstSizeAndAWalkerKeepsItsPlaceAndGoal) {
+    LogCapture log;
+    auto* walker = Agent("cat", {-5, 0, -8});
+    world.RunFrames(1);
+    ASSERT_TRUE(walker->SetDestination({-5, 0, 8}));
+    world.RunSeconds(1);
+    const Vec3 before = walker->transform()->position();
+    ASSERT_GT(before.z, -7.5f);  // under way
+    // Three hundred more, parked on the other side of the wall: the crowd grows.
+    std::vector<NavMeshAgent*> parked;
+    for (int i = 0; i < 300; ++i) {
+        auto* a = Agent("npc", {1.5f + float(i % 20) * 0.4f, 0, -9 + float(i / 20) * 0.6f});
+        a->radius = 0.1f;
+        parked.push_back(a);
+    }
+    EXPECT_FALSE(log.contains(LogLevel::Error, "too many agents"));
+    for (auto* a : parked) EXPECT_TRUE(a->isOnNavMesh());
+    EXPECT_LT(glm::length(walker->transform()->position() - before), 0.01f);
+    world.RunFrames(1);
+    EXPECT_LT(glm::length(walker->transform()->position() - before), 0.2f);  // no jump, no stop
+    RunUntilArrived(walker, 20);
+    EXPECT_NEAR(walker->transform()->position().z, 8, 0.1f);
+    // A parked agent sent somewhere walks there in the grown crowd.
+    ASSERT_TRUE(parked.front()->SetDestination({-3, 0, -9}));
+    RunUntilArrived(parked.front(), 20);
+    EXPECT_NEAR(parked.front()->transform()->position().x, -3, 0.1f);
 }
 
 TEST_F(NavTest, BakeWithoutGeometryIsReported) {
