@@ -303,7 +303,7 @@ def dads_morning():
     D = "Level/Dad Handler"
 
     def shot(name, caption, members, active=False):
-        return obj(name, children=members + [canvas("Caption", [caption_box("Text", caption, (0, 230), (1200, 100))])],
+        return obj(name, children=members + [canvas("Caption", [caption_box("Text", caption, (0, 120), (1200, 100))])],
                    active=active)
 
     wake_params = [{"name": "wake up", "type": 2}]
