@@ -1,7 +1,6 @@
 #include "engine/core/scheduler.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -11,7 +10,6 @@ namespace {
 thread_local RoutineRecord* g_currentRoutine = nullptr;
 thread_local const Clock* g_clock = nullptr;
 constexpr double kTimeEpsilon = 1e-7;
-constexpr double kNever = std::numeric_limits<double>::infinity();
 }  // namespace
 
 RoutineRecord* RoutineScheduler::current() { return g_currentRoutine; }
@@ -38,46 +36,77 @@ void Wait::await_suspend(Routine::Handle h) {
     }
 }
 
-RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock), nextGameDue_(kNever), nextRealDue_(kNever) {}
+RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) {}
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
 void RoutineScheduler::NoteWait(RoutineRecord* r) {
-    if (r->kind == WaitKind::None) return;
-    ++waiting_[int(r->kind)];
-    FoldDue(r);
+    if (r->kind == WaitKind::None) return;  // nothing ends it
+    r->waitSerial = nextSerial_++;
+    const RoutineWaitEntry e{r->id, r->waitSerial, r};
+    switch (r->kind) {
+        case WaitKind::NextFrame:
+        case WaitKind::Until:
+            frame_.Add(e);
+            break;
+        case WaitKind::GameSeconds:
+            game_.Add(e, r->until);
+            break;
+        case WaitKind::RealSeconds:
+            real_.Add(e, r->until);
+            break;
+        case WaitKind::EndOfFrame:
+            endOfFrame_.Add(e);
+            break;
+        case WaitKind::FixedStep:
+            fixed_.Add(e);
+            break;
+        case WaitKind::None:
+            break;
+    }
 }
 
 void RoutineScheduler::ClearWait(RoutineRecord* r) {
-    if (r->kind != WaitKind::None && waiting_[int(r->kind)] > 0) --waiting_[int(r->kind)];
+    if (r->waitSerial != 0) {
+        switch (r->kind) {
+            case WaitKind::NextFrame:
+            case WaitKind::Until:
+                --frame_.live;
+                break;
+            case WaitKind::GameSeconds:
+                --game_.live;
+                break;
+            case WaitKind::RealSeconds:
+                --real_.live;
+                break;
+            case WaitKind::EndOfFrame:
+                --endOfFrame_.live;
+                break;
+            case WaitKind::FixedStep:
+                --fixed_.live;
+                break;
+            case WaitKind::None:
+                break;
+        }
+        r->waitSerial = 0;
+    }
     r->kind = WaitKind::None;
-}
-
-void RoutineScheduler::FoldDue(const RoutineRecord* r) {
-    if (r->kind == WaitKind::GameSeconds)
-        nextGameDue_ = std::min(nextGameDue_, r->until);
-    else if (r->kind == WaitKind::RealSeconds)
-        nextRealDue_ = std::min(nextRealDue_, r->until);
-}
-
-bool RoutineScheduler::AnyDueThisFrame() const {
-    return waiting_[int(WaitKind::NextFrame)] > 0 || waiting_[int(WaitKind::Until)] > 0 ||
-           clock_.time + kTimeEpsilon >= nextGameDue_ || clock_.realtimeSinceStartup + kTimeEpsilon >= nextRealDue_;
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, GameObject* ownerObject, Routine r) {
     if (!r.valid()) return {};
-    auto rec = std::make_unique<RoutineRecord>();
+    PruneStarted();
+    RoutineRecord* rec = pool_.Take();
     rec->id = nextId_++;
     rec->top = r.release();
     rec->leaf = rec->top;
     rec->owner = owner;
     rec->ownerObject = ownerObject;
-    rec->top.promise().record = rec.get();
-    RoutineRecord* raw = rec.get();
-    records_.push_back(std::move(rec));
-    RoutineHandle h{raw->id};
-    Resume(raw);
+    rec->top.promise().record = rec;
+    started_.push_back(Started{rec->id, rec});
+    ++live_;
+    RoutineHandle h{rec->id};
+    Resume(rec);
     return h;
 }
 
@@ -94,7 +123,7 @@ void RoutineScheduler::Resume(RoutineRecord* r) {
     g_currentRoutine = prevRec;
     g_clock = prevClock;
     if (r->finished || r->stopRequested) {
-        r->kind = WaitKind::None;  // the wait it may have begun was never counted
+        r->kind = WaitKind::None;  // the wait it may have begun was never queued
         Destroy(r);
     } else {
         NoteWait(r);
@@ -106,138 +135,133 @@ void RoutineScheduler::Destroy(RoutineRecord* r) {
         r->stopRequested = true;
         return;
     }
+    if (!r->top) return;
     ClearWait(r);
-    needsCompact_ = true;
-    if (r->top) {
-        Routine::Handle top = r->top;
-        r->top = {};
-        r->leaf = {};
-        r->finished = true;
-        top.destroy();  // also destroys the routines it was awaiting
-    }
+    Routine::Handle top = r->top;
+    r->top = {};
+    r->leaf = {};
     r->finished = true;
+    top.destroy();  // also destroys the routines it was awaiting; their destructors may start others
+    Free(r);
+}
+
+void RoutineScheduler::Free(RoutineRecord* r) {
+    --live_;
+    ++ended_;
+    pool_.Give(r);
+}
+
+RoutineRecord* RoutineScheduler::Find(uint64_t id) const {
+    auto it =
+        std::lower_bound(started_.begin(), started_.end(), id, [](const Started& s, uint64_t v) { return s.id < v; });
+    if (it == started_.end() || it->id != id || !it->alive()) return nullptr;
+    return it->rec;
+}
+
+template <class Match>
+void RoutineScheduler::StopWhere(Match match) {
+    ++walking_;
+    // Routines started by the destructors of stopped ones are met too (the bound is re-read).
+    for (size_t i = 0; i < started_.size(); ++i) {
+        const Started s = started_[i];
+        if (s.alive() && match(*s.rec)) Destroy(s.rec);
+    }
+    --walking_;
+    PruneStarted();
+}
+
+void RoutineScheduler::PruneStarted() {
+    if (walking_ > 0 || ended_ < 64 || ended_ * 2 < started_.size()) return;
+    started_.erase(std::remove_if(started_.begin(), started_.end(), [](const Started& s) { return !s.alive(); }),
+                   started_.end());
+    ended_ = 0;
 }
 
 void RoutineScheduler::Stop(RoutineHandle h) {
-    for (auto& r : records_)
-        if (r->id == h.id && r->top) Destroy(r.get());
+    if (RoutineRecord* r = Find(h.id)) Destroy(r);
 }
 
 void RoutineScheduler::StopAllOf(const Behaviour* owner) {
-    for (size_t i = 0; i < records_.size(); ++i)
-        if (records_[i]->owner == owner && records_[i]->top) Destroy(records_[i].get());
+    StopWhere([owner](const RoutineRecord& r) { return r.owner == owner; });
 }
 
 void RoutineScheduler::StopAllOnObject(const GameObject* go) {
-    for (size_t i = 0; i < records_.size(); ++i)
-        if (records_[i]->ownerObject == go && records_[i]->top) Destroy(records_[i].get());
+    StopWhere([go](const RoutineRecord& r) { return r.ownerObject == go; });
 }
 
 void RoutineScheduler::StopAll() {
-    for (size_t i = 0; i < records_.size(); ++i)
-        if (records_[i]->top) Destroy(records_[i].get());
-    if (!resuming_) Compact();
+    StopWhere([](const RoutineRecord&) { return true; });
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle h) const {
-    for (auto& r : records_)
-        if (r->id == h.id) return bool(r->top);
-    return false;
-}
-
-size_t RoutineScheduler::count() const {
-    size_t n = 0;
-    for (auto& r : records_)
-        if (r->top) ++n;
-    return n;
-}
-
-void RoutineScheduler::Compact() {
-    needsCompact_ = false;
-    records_.erase(std::remove_if(records_.begin(), records_.end(),
-                                  [](const std::unique_ptr<RoutineRecord>& r) { return !r->top && !r->running; }),
-                   records_.end());
-}
+bool RoutineScheduler::IsRunning(RoutineHandle h) const { return h.id != 0 && Find(h.id) != nullptr; }
 
 void RoutineScheduler::ResumeFrame() {
-    if (!AnyDueThisFrame()) {
-        if (!resuming_ && needsCompact_) Compact();
-        return;
-    }
-    bool outer = !resuming_;
-    resuming_ = true;
+    // A routine that steps the world from inside this pass gets no second pass of its own.
+    if (framePass_) return;
+    const double gameNow = clock_.time + kTimeEpsilon;
+    const double realNow = clock_.realtimeSinceStartup + kTimeEpsilon;
+    if (frame_.empty() && !game_.AnyDue(gameNow) && !real_.AnyDue(realNow)) return;
+    framePass_ = true;
     const int64_t frame = clock_.frameCount;
-    // Recomputed below from every timed wait that stays (and by NoteWait for new ones).
-    nextGameDue_ = kNever;
-    nextRealDue_ = kNever;
-    const size_t n = records_.size();
-    for (size_t i = 0; i < n && i < records_.size(); ++i) {
-        RoutineRecord* r = records_[i].get();
-        if (!r->top || r->running) continue;
-        bool due = false;
-        if (r->requestFrame < frame) {
-            switch (r->kind) {
-                case WaitKind::NextFrame:
-                    due = true;
-                    break;
-                case WaitKind::GameSeconds:
-                    due = clock_.time + kTimeEpsilon >= r->until;
-                    break;
-                case WaitKind::RealSeconds:
-                    due = clock_.realtimeSinceStartup + kTimeEpsilon >= r->until;
-                    break;
-                case WaitKind::Until:
-                    due = !r->test || r->test(r->context);
-                    break;
-                default:
-                    break;
-            }
+    due_.clear();
+    game_.PopDue(gameNow, due_);
+    real_.PopDue(realNow, due_);
+    std::sort(due_.begin(), due_.end(), [](const RoutineTimedQueue::Entry& a, const RoutineTimedQueue::Entry& b) {
+        return a.wait.id < b.wait.id;
+    });
+    // One walk in start order over the waits tested each frame and the timed waits now due.
+    const std::vector<RoutineWaitEntry>& tested = frame_.BeginPass();
+    size_t i = 0, j = 0;
+    while (i < tested.size() || j < due_.size()) {
+        if (j == due_.size() || (i < tested.size() && tested[i].id < due_[j].wait.id)) {
+            const RoutineWaitEntry e = tested[i++];
+            if (!e.current()) continue;
+            RoutineRecord* r = e.rec;
+            bool due = false;
+            if (!r->running && r->requestFrame < frame)
+                due = r->kind == WaitKind::NextFrame || !r->test || r->test(r->context);
+            if (!e.current()) continue;  // the condition stopped it
+            if (due)
+                Resume(r);
+            else
+                frame_.Keep(e);
+        } else {
+            const RoutineTimedQueue::Entry t = due_[j++];
+            if (!t.wait.current()) continue;
+            RoutineRecord* r = t.wait.rec;
+            if (r->running || r->requestFrame >= frame)
+                notYet_.push_back(t);  // a wait of no length begun in this frame ends in the next
+            else
+                Resume(r);
         }
-        if (due)
-            Resume(r);
-        else
-            FoldDue(r);
     }
-    if (outer) {
-        resuming_ = false;
-        Compact();
-    }
+    frame_.EndPass();
+    for (const auto& t : notYet_)
+        if (t.wait.current()) (t.wait.rec->kind == WaitKind::GameSeconds ? game_ : real_).Reinsert(t);
+    notYet_.clear();
+    framePass_ = false;
 }
 
-void RoutineScheduler::ResumeEndOfFrame() {
-    if (waiting_[int(WaitKind::EndOfFrame)] == 0) {
-        if (!resuming_ && needsCompact_) Compact();
-        return;
-    }
-    bool outer = !resuming_;
-    resuming_ = true;
+void RoutineScheduler::ResumeList(RoutineWaitList& list, bool endOfFrame) {
+    if (list.empty() || list.inPass()) return;
     const int64_t frame = clock_.frameCount;
-    const size_t n = records_.size();
-    for (size_t i = 0; i < n && i < records_.size(); ++i) {
-        RoutineRecord* r = records_[i].get();
+    const std::vector<RoutineWaitEntry>& pass = list.BeginPass();
+    for (size_t i = 0; i < pass.size(); ++i) {
+        const RoutineWaitEntry e = pass[i];
+        if (!e.current()) continue;
+        RoutineRecord* r = e.rec;
         // An end-of-frame wait begun in this frame ends at this frame's end.
-        if (r->top && !r->running && r->kind == WaitKind::EndOfFrame && r->requestFrame <= frame) Resume(r);
+        if (r->running || (endOfFrame && r->requestFrame > frame))
+            list.Keep(e);
+        else
+            Resume(r);
     }
-    if (outer) {
-        resuming_ = false;
-        Compact();
-    }
+    list.EndPass();
 }
 
-void RoutineScheduler::ResumeFixedStep() {
-    if (waiting_[int(WaitKind::FixedStep)] == 0) return;
-    bool outer = !resuming_;
-    resuming_ = true;
-    const size_t n = records_.size();
-    for (size_t i = 0; i < n && i < records_.size(); ++i) {
-        RoutineRecord* r = records_[i].get();
-        if (r->top && !r->running && r->kind == WaitKind::FixedStep) Resume(r);
-    }
-    if (outer) {
-        resuming_ = false;
-        Compact();
-    }
-}
+void RoutineScheduler::ResumeEndOfFrame() { ResumeList(endOfFrame_, true); }
+
+void RoutineScheduler::ResumeFixedStep() { ResumeList(fixed_, false); }
 
 //---------------------------------------------------------------------------------------------
 

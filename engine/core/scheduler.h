@@ -10,24 +10,9 @@
 #include "engine/core/fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/scheduler_waits.h"
 
 namespace tabby {
-
-struct RoutineRecord {
-    uint64_t id = 0;
-    Routine::Handle top;
-    Routine::Handle leaf;  // the innermost routine now waiting
-    Behaviour* owner = nullptr;
-    GameObject* ownerObject = nullptr;
-    WaitKind kind = WaitKind::None;
-    double until = 0;               // game or real time the wait ends
-    int64_t requestFrame = 0;       // frame in which the wait began
-    bool (*test)(void*) = nullptr;  // a condition wait's test, on the awaiter in the routine's frame
-    void* context = nullptr;
-    bool running = false;
-    bool stopRequested = false;
-    bool finished = false;
-};
 
 class RoutineScheduler {
 public:
@@ -40,9 +25,10 @@ public:
     void StopAllOnObject(const GameObject* go);
     void StopAll();
     bool IsRunning(RoutineHandle h) const;
-    size_t count() const;
+    size_t count() const { return live_; }
 
-    // Frame phases.
+    // Frame phases. Each resumes the routines that are due in start order, and costs in
+    // proportion to those (and to the waits it must test: next-frame and condition waits).
     void ResumeFrame();  // next-frame, game-seconds, real-seconds and until waits
     void ResumeEndOfFrame();
     void ResumeFixedStep();
@@ -50,23 +36,37 @@ public:
     static RoutineRecord* current();  // the record being resumed (for Wait::await_suspend)
 
 private:
+    struct Started {
+        uint64_t id;
+        RoutineRecord* rec;
+        bool alive() const { return rec->id == id && rec->top; }
+    };
+    template <class Match>
+    void StopWhere(Match match);
+    RoutineRecord* Find(uint64_t id) const;
     void Resume(RoutineRecord* r);
     void Destroy(RoutineRecord* r);
-    void Compact();
-    void NoteWait(RoutineRecord* r);   // r now waits: count it, note when it is due
-    void ClearWait(RoutineRecord* r);  // r no longer waits
-    void FoldDue(const RoutineRecord* r);
-    bool AnyDueThisFrame() const;
+    void Free(RoutineRecord* r);
+    void NoteWait(RoutineRecord* r);   // r now waits: queue it where its phase finds it
+    void ClearWait(RoutineRecord* r);  // r no longer waits; its queue entry goes stale
+    void ResumeList(RoutineWaitList& list, bool endOfFrame);
+    void PruneStarted();
     const Clock& clock_;
-    std::vector<std::unique_ptr<RoutineRecord>> records_;
+    RoutineRecordPool pool_;
+    std::vector<Started> started_;  // in start order (ids ascend); ended ones pruned now and then
+    size_t live_ = 0;
+    size_t ended_ = 0;  // ended routines still in started_
+    int walking_ = 0;   // StopWhere calls under way: started_ must not be pruned
     uint64_t nextId_ = 1;
-    bool resuming_ = false;
-    bool needsCompact_ = false;
-    // Routines waiting, by wait kind, and the earliest end of the timed waits (never later
-    // than the true earliest): frame phases with nothing due cost nothing per routine.
-    size_t waiting_[7] = {0, 0, 0, 0, 0, 0, 0};
-    double nextGameDue_;
-    double nextRealDue_;
+    uint64_t nextSerial_ = 1;
+    RoutineWaitList frame_;  // next-frame and condition waits
+    RoutineWaitList endOfFrame_;
+    RoutineWaitList fixed_;
+    RoutineTimedQueue game_;
+    RoutineTimedQueue real_;
+    std::vector<RoutineTimedQueue::Entry> due_;     // the timed waits due in this frame pass
+    std::vector<RoutineTimedQueue::Entry> notYet_;  // due by time, but begun in this frame
+    bool framePass_ = false;
 };
 
 enum class TimeBase { Game, Real };
