@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 
 namespace tabby {
@@ -104,6 +105,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, GameObject* ownerObject,
     rec->ownerObject = ownerObject;
     rec->top.promise().record = rec;
     started_.push_back(Started{rec->id, rec});
+    Link(rec);
     ++live_;
     RoutineHandle h{rec->id};
     Resume(rec);
@@ -146,6 +148,7 @@ void RoutineScheduler::Destroy(RoutineRecord* r) {
 }
 
 void RoutineScheduler::Free(RoutineRecord* r) {
+    Unlink(r);
     --live_;
     ++ended_;
     pool_.Give(r);
@@ -170,6 +173,47 @@ void RoutineScheduler::StopWhere(Match match) {
     PruneStarted();
 }
 
+template <class Match>
+void RoutineScheduler::StopOn(const GameObject* go, Match match) {
+    // Routines started by the destructors of stopped ones are met too (later ids), as a walk
+    // over every routine would meet them.
+    uint64_t after = 0;
+    for (;;) {
+        auto it = byObject_.find(go);
+        if (it == byObject_.end()) return;
+        const size_t base = stopping_.size();
+        for (RoutineRecord* r = it->second.first; r; r = r->nextOnObject)
+            if (r->id > after && match(*r)) stopping_.push_back(Started{r->id, r});
+        const size_t end = stopping_.size();
+        if (end == base) return;
+        after = stopping_.back().id;
+        for (size_t i = base; i < end; ++i) {
+            const Started s = stopping_[i];  // a nested stop may grow the vector
+            if (s.alive()) Destroy(s.rec);
+        }
+        stopping_.resize(base);
+    }
+}
+
+void RoutineScheduler::Link(RoutineRecord* r) {
+    if (!r->ownerObject) return;
+    ObjectRoutines& list = byObject_[r->ownerObject];
+    r->prevOnObject = list.last;
+    r->nextOnObject = nullptr;
+    (list.last ? list.last->nextOnObject : list.first) = r;
+    list.last = r;
+}
+
+void RoutineScheduler::Unlink(RoutineRecord* r) {
+    if (!r->ownerObject) return;
+    auto it = byObject_.find(r->ownerObject);
+    if (it == byObject_.end()) return;
+    ObjectRoutines& list = it->second;
+    (r->prevOnObject ? r->prevOnObject->nextOnObject : list.first) = r->nextOnObject;
+    (r->nextOnObject ? r->nextOnObject->prevOnObject : list.last) = r->prevOnObject;
+    if (!list.first) byObject_.erase(it);
+}
+
 void RoutineScheduler::PruneStarted() {
     if (walking_ > 0 || ended_ < 64 || ended_ * 2 < started_.size()) return;
     started_.erase(std::remove_if(started_.begin(), started_.end(), [](const Started& s) { return !s.alive(); }),
@@ -182,11 +226,19 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 }
 
 void RoutineScheduler::StopAllOf(const Behaviour* owner) {
-    StopWhere([owner](const RoutineRecord& r) { return r.owner == owner; });
+    auto ofOwner = [owner](const RoutineRecord& r) { return r.owner == owner; };
+    // A behaviour's routines run on its object (Behaviour::StartRoutine gives both).
+    if (const GameObject* go = owner ? owner->gameObject() : nullptr)
+        StopOn(go, ofOwner);
+    else
+        StopWhere(ofOwner);
 }
 
 void RoutineScheduler::StopAllOnObject(const GameObject* go) {
-    StopWhere([go](const RoutineRecord& r) { return r.ownerObject == go; });
+    if (go)
+        StopOn(go, [](const RoutineRecord&) { return true; });
+    else
+        StopWhere([](const RoutineRecord& r) { return r.ownerObject == nullptr; });
 }
 
 void RoutineScheduler::StopAll() {

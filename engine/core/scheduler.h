@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/fwd.h"
@@ -41,8 +42,16 @@ private:
         RoutineRecord* rec;
         bool alive() const { return rec->id == id && rec->top; }
     };
+    struct ObjectRoutines {
+        RoutineRecord* first = nullptr;
+        RoutineRecord* last = nullptr;
+    };
     template <class Match>
     void StopWhere(Match match);
+    template <class Match>
+    void StopOn(const GameObject* go, Match match);
+    void Link(RoutineRecord* r);
+    void Unlink(RoutineRecord* r);
     RoutineRecord* Find(uint64_t id) const;
     void Resume(RoutineRecord* r);
     void Destroy(RoutineRecord* r);
@@ -54,6 +63,10 @@ private:
     const Clock& clock_;
     RoutineRecordPool pool_;
     std::vector<Started> started_;  // in start order (ids ascend); ended ones pruned now and then
+    // Each object's routines, so stopping them on deactivation or destruction does not walk
+    // every routine of the world.
+    std::unordered_map<const GameObject*, ObjectRoutines> byObject_;
+    std::vector<Started> stopping_;  // the routines a StopOn call stops
     size_t live_ = 0;
     size_t ended_ = 0;  // ended routines still in started_
     int walking_ = 0;   // StopWhere calls under way: started_ must not be pruned

@@ -9,13 +9,18 @@ namespace {
 // so a queue stays within a small multiple of its waiting routines.
 constexpr size_t kStaleSlack = 64;
 
-bool EarlierEnd(const RoutineTimedQueue::Entry& a, const RoutineTimedQueue::Entry& b) {
-    // The heap keeps the earliest at the front; ties by start order, so runs repeat exactly.
-    if (a.until != b.until) return a.until > b.until;
-    return a.wait.id > b.wait.id;
-}
+// Function objects, so the heap and sort calls inline the comparison.
+struct EndsLater {
+    // A max-heap of "ends later" keeps the earliest end at the front. Ties need no order: the
+    // due waits of a frame are resumed in start order whatever order they leave the heap in.
+    bool operator()(const RoutineTimedQueue::Entry& a, const RoutineTimedQueue::Entry& b) const {
+        return a.until > b.until;
+    }
+};
 
-bool EarlierStart(const RoutineWaitEntry& a, const RoutineWaitEntry& b) { return a.id < b.id; }
+struct StartedEarlier {
+    bool operator()(const RoutineWaitEntry& a, const RoutineWaitEntry& b) const { return a.id < b.id; }
+};
 }  // namespace
 
 RoutineRecord* RoutineRecordPool::Take() {
@@ -44,29 +49,35 @@ void RoutineWaitList::Add(const RoutineWaitEntry& e) {
     if (!added_.empty() && e.id < added_.back().id) addedInOrder_ = false;
     added_.push_back(e);
     ++live;
-    if (!inPass_ && kept_.size() + added_.size() > 2 * live + kStaleSlack) DropStale();
+    if (!inPass_ && items_.size() + added_.size() > 2 * live + kStaleSlack) DropStale();
 }
 
 const std::vector<RoutineWaitEntry>& RoutineWaitList::BeginPass() {
     inPass_ = true;
-    pass_.clear();
-    if (!addedInOrder_) std::sort(added_.begin(), added_.end(), EarlierStart);
+    kept_ = 0;
+    if (added_.empty()) return items_;
+    if (!addedInOrder_) std::sort(added_.begin(), added_.end(), StartedEarlier{});
     addedInOrder_ = true;
-    if (added_.empty()) {
-        pass_.swap(kept_);
-    } else if (kept_.empty()) {
-        pass_.swap(added_);
+    if (items_.empty()) {
+        items_.swap(added_);
     } else {
-        std::merge(kept_.begin(), kept_.end(), added_.begin(), added_.end(), std::back_inserter(pass_), EarlierStart);
-        kept_.clear();
+        merged_.clear();
+        std::merge(items_.begin(), items_.end(), added_.begin(), added_.end(), std::back_inserter(merged_),
+                   StartedEarlier{});
+        items_.swap(merged_);
         added_.clear();
     }
-    return pass_;
+    return items_;
+}
+
+void RoutineWaitList::EndPass() {
+    items_.resize(kept_);
+    inPass_ = false;
 }
 
 void RoutineWaitList::DropStale() {
     auto stale = [](const RoutineWaitEntry& e) { return !e.current(); };
-    kept_.erase(std::remove_if(kept_.begin(), kept_.end(), stale), kept_.end());
+    items_.erase(std::remove_if(items_.begin(), items_.end(), stale), items_.end());
     added_.erase(std::remove_if(added_.begin(), added_.end(), stale), added_.end());
 }
 
@@ -80,12 +91,12 @@ void RoutineTimedQueue::Add(const RoutineWaitEntry& e, double until) {
 
 void RoutineTimedQueue::Reinsert(const Entry& e) {
     heap_.push_back(e);
-    std::push_heap(heap_.begin(), heap_.end(), EarlierEnd);
+    std::push_heap(heap_.begin(), heap_.end(), EndsLater{});
 }
 
 void RoutineTimedQueue::PopDue(double now, std::vector<Entry>& out) {
     while (AnyDue(now)) {
-        std::pop_heap(heap_.begin(), heap_.end(), EarlierEnd);
+        std::pop_heap(heap_.begin(), heap_.end(), EndsLater{});
         if (heap_.back().wait.current()) out.push_back(heap_.back());
         heap_.pop_back();
     }
@@ -94,7 +105,7 @@ void RoutineTimedQueue::PopDue(double now, std::vector<Entry>& out) {
 void RoutineTimedQueue::DropStale() {
     heap_.erase(std::remove_if(heap_.begin(), heap_.end(), [](const Entry& e) { return !e.wait.current(); }),
                 heap_.end());
-    std::make_heap(heap_.begin(), heap_.end(), EarlierEnd);
+    std::make_heap(heap_.begin(), heap_.end(), EndsLater{});
 }
 
 }  // namespace tabby

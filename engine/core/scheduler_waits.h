@@ -27,7 +27,9 @@ struct RoutineRecord {
     int64_t requestFrame = 0;       // frame in which the wait began
     bool (*test)(void*) = nullptr;  // a condition wait's test, on the awaiter in the routine's frame
     void* context = nullptr;
-    uint64_t waitSerial = 0;  // the queued wait under way (0: none); older entries are stale
+    uint64_t waitSerial = 0;                // the queued wait under way (0: none); older entries are stale
+    RoutineRecord* prevOnObject = nullptr;  // the routines of one object, in start order
+    RoutineRecord* nextOnObject = nullptr;
     bool running = false;
     bool stopRequested = false;
     bool finished = false;
@@ -59,20 +61,22 @@ struct RoutineWaitEntry {
 class RoutineWaitList {
 public:
     void Add(const RoutineWaitEntry& e);
-    // Moves every entry into the pass's buffer in start order; Keep puts back those that still
-    // wait, EndPass closes the pass.
+    // Returns every entry in start order for one pass. The pass walks them in order and puts
+    // back with Keep those that still wait (written in place over the ones it has passed);
+    // EndPass drops the rest.
     const std::vector<RoutineWaitEntry>& BeginPass();
-    void Keep(const RoutineWaitEntry& e) { kept_.push_back(e); }
-    void EndPass() { inPass_ = false; }
-    bool empty() const { return kept_.empty() && added_.empty(); }
+    void Keep(const RoutineWaitEntry& e) { items_[kept_++] = e; }
+    void EndPass();
+    bool empty() const { return items_.empty() && added_.empty(); }
     bool inPass() const { return inPass_; }
     size_t live = 0;  // records waiting in this list
 
 private:
     void DropStale();
-    std::vector<RoutineWaitEntry> kept_;   // in start order
+    std::vector<RoutineWaitEntry> items_;  // in start order
     std::vector<RoutineWaitEntry> added_;  // since the last pass began
-    std::vector<RoutineWaitEntry> pass_;
+    std::vector<RoutineWaitEntry> merged_;
+    size_t kept_ = 0;
     bool addedInOrder_ = true;
     bool inPass_ = false;
 };

@@ -197,6 +197,45 @@ TEST_F(RoutineWaits, ARoutineStoppedWhileWaitingNeverResumes) {
     }
 }
 
+TEST_F(RoutineWaits, StoppingTheRoutinesOfOneOwnerLeavesEveryOtherRunning) {
+    auto* b1 = MakeProbe(w, "b");
+    auto* b2 = b1->gameObject()->AddComponent<Probe>();
+    auto* c = MakeProbe(w, "c");
+    for (auto* owner : {p, b1, b2, c, b1, p})
+        owner->StartRoutine(NoteEvery([] { return WaitSeconds(0.1); }, owner->Label(), &trace));
+    w.RunFrames(1);
+    b2->StopAllRoutines();
+    w.RunFrames(6);
+    EXPECT_EQ(trace, (Trace{"owner", "b", "c", "b", "owner"}));
+    trace.clear();
+    b1->gameObject()->SetActive(false);
+    w.Destroy(c->gameObject());
+    w.RunFrames(6);
+    EXPECT_EQ(trace, (Trace{"owner", "owner"}));
+    EXPECT_EQ(w.routines().count(), 2u);
+}
+
+// Starts a routine on its behaviour when the frame that holds it goes.
+struct RestartOnUnwind {
+    Probe* owner;
+    Trace* out;
+    ~RestartOnUnwind() {
+        if (owner->gameObject()->activeInHierarchy())
+            owner->StartRoutine(NoteAfter(NextFrame(), "started while stopping", out));
+    }
+};
+
+TEST_F(RoutineWaits, StopAllRoutinesAlsoStopsWhatTheStoppedOnesStartAsTheyGo) {
+    p->StartRoutine([](Probe* p, Trace* out) -> Routine {
+        RestartOnUnwind guard{p, out};
+        co_await WaitSeconds(10);
+    }(p, &trace));
+    p->StopAllRoutines();
+    w.RunFrames(3);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(w.routines().count(), 0u);
+}
+
 TEST_F(RoutineWaits, ARoutineStopsOrStartsOthersWhileItResumes) {
     // All three fall due in frame 30. The first stops the third and starts a fourth in its
     // place; the fourth's wait of no length ends in the next frame, not in this pass.
