@@ -48,7 +48,10 @@ void RoutineScheduler::NoteWait(RoutineRecord* r) {
     switch (r->kind) {
         case WaitKind::NextFrame:
         case WaitKind::Until:
-            frame_.Add(e);
+            if (r == resumedFromFrameList_)
+                frame_.KeepNew(e);
+            else
+                frame_.Add(e);
             break;
         case WaitKind::GameSeconds:
             game_.Add(e, r->until);
@@ -273,10 +276,13 @@ void RoutineScheduler::ResumeFrame() {
             if (!r->running && r->requestFrame < frame)
                 due = r->kind == WaitKind::NextFrame || !r->test || r->test(r->context);
             if (!e.current()) continue;  // the condition stopped it
-            if (due)
+            if (due) {
+                resumedFromFrameList_ = r;
                 Resume(r);
-            else
+                resumedFromFrameList_ = nullptr;
+            } else {
                 frame_.Keep(e);
+            }
         } else {
             const RoutineTimedQueue::Entry t = due_[j++];
             if (!t.wait.current()) continue;

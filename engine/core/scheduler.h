@@ -80,6 +80,7 @@ private:
     std::vector<RoutineTimedQueue::Entry> due_;     // the timed waits due in this frame pass
     std::vector<RoutineTimedQueue::Entry> notYet_;  // due by time, but begun in this frame
     bool framePass_ = false;
+    RoutineRecord* resumedFromFrameList_ = nullptr;  // whose new frame wait may take its old place
 };
 
 enum class TimeBase { Game, Real };

@@ -5,19 +5,10 @@
 
 namespace tabby {
 namespace {
-// Stale entries are dropped in one sweep once they outnumber the live ones (and a few more),
-// so a queue stays within a small multiple of its waiting routines.
-constexpr size_t kStaleSlack = 64;
+// Timed queues drop their stale entries like the lists do.
+constexpr size_t kTimedStaleSlack = 64;
 
-// Function objects, so the heap and sort calls inline the comparison.
-struct EndsLater {
-    // A max-heap of "ends later" keeps the earliest end at the front. Ties need no order: the
-    // due waits of a frame are resumed in start order whatever order they leave the heap in.
-    bool operator()(const RoutineTimedQueue::Entry& a, const RoutineTimedQueue::Entry& b) const {
-        return a.until > b.until;
-    }
-};
-
+// A function object, so the sort and merge calls inline the comparison.
 struct StartedEarlier {
     bool operator()(const RoutineWaitEntry& a, const RoutineWaitEntry& b) const { return a.id < b.id; }
 };
@@ -44,13 +35,6 @@ void RoutineRecordPool::Give(RoutineRecord* r) {
 }
 
 //---------------------------------------------------------------------------------------------
-
-void RoutineWaitList::Add(const RoutineWaitEntry& e) {
-    if (!added_.empty() && e.id < added_.back().id) addedInOrder_ = false;
-    added_.push_back(e);
-    ++live;
-    if (!inPass_ && items_.size() + added_.size() > 2 * live + kStaleSlack) DropStale();
-}
 
 const std::vector<RoutineWaitEntry>& RoutineWaitList::BeginPass() {
     inPass_ = true;
@@ -83,29 +67,67 @@ void RoutineWaitList::DropStale() {
 
 //---------------------------------------------------------------------------------------------
 
+int64_t RoutineTimedQueue::SliceOf(double until, int64_t base) const {
+    const double slice = until / kSlice;
+    if (!(slice < double(base + kBuckets - 1))) return base + kBuckets - 1;  // far ahead, or never
+    if (slice < double(base)) return base;                                   // already over: the next pass meets it
+    return int64_t(slice);
+}
+
+void RoutineTimedQueue::Place(const Entry& e, int64_t base) {
+    if (buckets_.empty()) buckets_.resize(size_t(kBuckets));
+    buckets_[size_t(SliceOf(e.until, base) % kBuckets)].push_back(e);
+    ++held_;
+    if (e.until < earliest_) earliest_ = e.until;
+}
+
 void RoutineTimedQueue::Add(const RoutineWaitEntry& e, double until) {
     ++live;
     Reinsert(Entry{until, e});
-    if (heap_.size() > 2 * live + kStaleSlack) DropStale();
+    if (held_ > 2 * live + kTimedStaleSlack) DropStale();
 }
 
-void RoutineTimedQueue::Reinsert(const Entry& e) {
-    heap_.push_back(e);
-    std::push_heap(heap_.begin(), heap_.end(), EndsLater{});
-}
+void RoutineTimedQueue::Reinsert(const Entry& e) { Place(e, cursor_); }
 
 void RoutineTimedQueue::PopDue(double now, std::vector<Entry>& out) {
-    while (AnyDue(now)) {
-        std::pop_heap(heap_.begin(), heap_.end(), EndsLater{});
-        if (heap_.back().wait.current()) out.push_back(heap_.back());
-        heap_.pop_back();
+    if (held_ == 0) return;
+    const int64_t last = std::max(cursor_, SliceOf(now, cursor_));
+    const int64_t count = std::min(last - cursor_ + 1, kBuckets);
+    double earliest = double(last + 1) * kSlice;  // what the buckets not looked at may hold
+    for (int64_t k = 0; k < count; ++k) {
+        const size_t index = size_t((cursor_ + k) % kBuckets);
+        std::vector<Entry>& bucket = buckets_[index];
+        for (size_t i = 0; i < bucket.size();) {
+            const Entry e = bucket[i];
+            const bool due = e.until <= now;
+            if (e.wait.current() && !due) {
+                const size_t home = size_t(SliceOf(e.until, last) % kBuckets);
+                if (e.until < earliest) earliest = e.until;
+                if (home == index) {
+                    ++i;
+                    continue;
+                }
+                buckets_[home].push_back(e);  // a far wait now within reach, or a wrapped one
+                ++held_;
+            } else if (e.wait.current()) {
+                out.push_back(e);
+            }
+            bucket[i] = bucket.back();
+            bucket.pop_back();
+            --held_;
+        }
     }
+    cursor_ = last;
+    earliest_ = earliest;
 }
 
 void RoutineTimedQueue::DropStale() {
-    heap_.erase(std::remove_if(heap_.begin(), heap_.end(), [](const Entry& e) { return !e.wait.current(); }),
-                heap_.end());
-    std::make_heap(heap_.begin(), heap_.end(), EndsLater{});
+    for (auto& bucket : buckets_) {
+        const size_t before = bucket.size();
+        bucket.erase(std::remove_if(bucket.begin(), bucket.end(), [](const Entry& e) { return !e.wait.current(); }),
+                     bucket.end());
+        held_ -= before - bucket.size();
+    }
 }
 
 }  // namespace tabby

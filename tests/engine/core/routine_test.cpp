@@ -1,6 +1,7 @@
 // Routine timing on the virtual clock and when routines stop.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "probe.h"
@@ -43,6 +44,9 @@ TEST_F(Routines, WaitsResumeOnTheFirstFrameThatReachesTheirEnd) {
         {"zero seconds still waits a frame", 1, WaitSeconds(0), 1},
         {"game seconds at scale 0.001", 0.001, WaitSeconds(0.01), 600},
         {"game seconds at scale 0 never end", 0, WaitSeconds(0.01), 0},
+        {"endless game seconds", 1, WaitSeconds(std::numeric_limits<double>::infinity()), 0},
+        {"real seconds of no number", 1, WaitRealSeconds(std::numeric_limits<double>::quiet_NaN()), 0},
+        {"a wait far ahead", 1, WaitRealSeconds(30), 1800},
         {"real seconds at scale 1", 1, WaitRealSeconds(1), 60},
         {"real seconds at scale 0.001", 0.001, WaitRealSeconds(1), 60},
         {"real seconds at scale 0", 0, WaitRealSeconds(0.25), 15},

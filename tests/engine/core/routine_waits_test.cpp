@@ -2,6 +2,8 @@
 // for, and a routine that stops while waiting never resumes, nor does one started in its place.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -277,51 +279,70 @@ TEST_F(RoutineWaits, ARoutineStopsOrStartsOthersWhileItResumes) {
 }
 
 TEST_F(RoutineWaits, ManyStaggeredWaitsEachResumeOnTheirFrameInStartOrder) {
-    // Routines of random waits (game, real, next frame), some stopped on the way, under a time
-    // scale that changes: each resumes on the first frame its clock reaches its end, and the
-    // routines of one frame resume in start order.
+    // Routines of random waits (game, real, next frame; some far ahead), some stopped on the
+    // way, under a time scale that changes and jumps: each resumes on the first frame its clock
+    // reaches its end, and the routines of one frame resume in start order.
     struct Resume {
         int64_t frame;
         int index;
+        int kind;  // 0 game seconds, 1 real seconds, 2 next frame
+        int64_t begunIn;
+        double until;
     };
     std::vector<Resume> log;
-    std::vector<int> late;  // routines that resumed before their end or a frame after it
-    auto body = [](int index, int kind, double seconds, std::vector<Resume>* log, std::vector<int>* late) -> Routine {
+    auto body = [](int index, int kind, double seconds, std::vector<Resume>* log) -> Routine {
         for (;;) {
             const Clock& c = World::Current()->clock();
-            const double begun = kind == 0 ? c.time : c.realtimeSinceStartup;
+            const int64_t begunIn = c.frameCount;
+            const double until = (kind == 0 ? c.time : c.realtimeSinceStartup) + seconds;
             if (kind == 0)
                 co_await WaitSeconds(seconds);
             else if (kind == 1)
                 co_await WaitRealSeconds(seconds);
             else
                 co_await NextFrame();
-            const double now = kind == 0 ? c.time : c.realtimeSinceStartup;
-            const double delta = kind == 0 ? c.deltaTime : c.unscaledDeltaTime;
-            if (kind != 2 && (now + 1e-6 < begun + seconds || now - delta > begun + seconds + 1e-6))
-                late->push_back(index);
-            log->push_back({c.frameCount, index});
+            log->push_back({c.frameCount, index, kind, begunIn, until});
         }
     };
+    // Waits that never end are kept aside without holding the others up.
+    p->StartRoutine(NoteAfter(WaitSeconds(std::numeric_limits<double>::infinity()), "endless", &trace));
+    p->StartRoutine(NoteAfter(WaitRealSeconds(std::numeric_limits<double>::quiet_NaN()), "no number", &trace));
     std::mt19937 rng(7);
     std::vector<RoutineHandle> handles;
     for (int i = 0; i < 2000; ++i) {
         int kind = int(rng() % 5) % 3;  // mostly timed waits
         double seconds = double(rng() % 1000) / 400.0;
-        handles.push_back(p->StartRoutine(body(i, kind, seconds, &log, &late)));
+        if (i % 4 == 0) seconds *= 12;  // up to half a minute
+        handles.push_back(p->StartRoutine(body(i, kind, seconds, &log)));
     }
-    for (int frame = 1; frame <= 300; ++frame) {
+    std::vector<std::array<double, 2>> clocks{{0, 0}};  // game and real time after each frame
+    for (int frame = 1; frame <= 900; ++frame) {
         if (frame == 100) Time::setTimeScale(0.25f);
         if (frame == 200) Time::setTimeScale(3);
+        if (frame == 400) Time::setTimeScale(40);  // a hitch of 1/3 s moves game time 13 s
+        if (frame == 420) Time::setTimeScale(1);
         if (frame % 7 == 0) p->StopRoutine(handles[size_t(frame) * 5 % handles.size()]);
-        w.Step(frame % 50 == 0 ? 0.1 : 1.0 / 60.0);
+        w.Step(frame % 50 == 0 ? 1.0 : 1.0 / 60.0);
+        clocks.push_back({w.clock().time, w.clock().realtimeSinceStartup});
     }
-    EXPECT_TRUE(late.empty()) << late.size() << " resumed off their frame, the first is #" << late.front();
+    // Resumed before its end, or a frame after the one that reached it.
+    size_t offFrame = 0;
+    for (const Resume& r : log) {
+        if (r.kind == 2) {
+            offFrame += r.frame != r.begunIn + 1;
+            continue;
+        }
+        auto at = [&](int64_t f) { return r.kind == 0 ? clocks[size_t(f)][0] : clocks[size_t(f)][1]; };
+        if (at(r.frame) + 1e-6 < r.until) ++offFrame;
+        if (r.frame - 1 > r.begunIn && at(r.frame - 1) > r.until + 1e-6) ++offFrame;
+    }
+    EXPECT_EQ(offFrame, 0u);
     size_t outOfOrder = 0;
     for (size_t i = 1; i < log.size(); ++i)
         if (log[i].frame == log[i - 1].frame && log[i].index <= log[i - 1].index) ++outOfOrder;
     EXPECT_EQ(outOfOrder, 0u);
-    EXPECT_GT(log.size(), 20000u);
+    EXPECT_GT(log.size(), 50000u);
+    EXPECT_TRUE(trace.empty());
 }
 
 }  // namespace
