@@ -153,22 +153,46 @@ Routine EveryFrame(int* ticks) {
     }
 }
 
-// Routines (ten per object) waiting game or real seconds of 0.5 to 5 s, so that about one in
-// 150 falls due in each frame: the frame's cost of checking them and resuming the due ones.
-void BM_FrameWaitingRoutines(benchmark::State& state) {
-    const int n = int(state.range(0));
-    World w;
+// Starts n routines (ten per object) waiting game or real seconds of 0.5 to 5 s, so that
+// about one in 120 falls due in each frame.
+std::vector<Waiter*> StartStaggeredWaits(World& w, int n) {
     std::vector<Waiter*> owners;
     for (int i = 0; i < std::max(1, n / 10); ++i) owners.push_back(w.CreateObject("waiter")->AddComponent<Waiter>());
     for (int i = 0; i < n; ++i) {
         double seconds = 0.5 + double(i % 271) / 271.0 * 4.5;
         owners[size_t(i) % owners.size()]->StartRoutine(i % 2 ? WaitStaggered(seconds) : WaitStaggeredReal(seconds));
     }
-    w.RunFrames(2);
+    return owners;
+}
+
+// The frame's cost of checking staggered waits and resuming the due ones, in a game that has
+// run through every wait a few times (ten seconds), as a level that has been playing a while.
+void BM_FrameWaitingRoutines(benchmark::State& state) {
+    const int n = int(state.range(0));
+    World w;
+    StartStaggeredWaits(w, n);
+    w.RunFrames(600);
     StepFrames(state, w);
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_FrameWaitingRoutines)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// Deactivating an object with ten waiting routines among n others (which stops its ten),
+// activating it again and starting its ten anew: what a pooled enemy or a closed dialog does.
+void BM_DeactivateAmongWaitingRoutines(benchmark::State& state) {
+    const int n = int(state.range(0));
+    World w;
+    StartStaggeredWaits(w, n);
+    Waiter* toggled = w.CreateObject("toggled")->AddComponent<Waiter>();
+    w.RunFrames(2);
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) toggled->StartRoutine(WaitStaggered(1.0 + i));
+        toggled->gameObject()->SetActive(false);
+        toggled->gameObject()->SetActive(true);
+    }
+    state.counters["routines_left"] = double(w.routines().count());
+}
+BENCHMARK(BM_DeactivateAmongWaitingRoutines)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // Routines waiting on conditions (a capture larger than the small buffer), one in ten true in
 // each frame: each resume begins a new wait, which should cost at most the one allocation
