@@ -185,10 +185,17 @@ void BM_DeactivateAmongWaitingRoutines(benchmark::State& state) {
     StartStaggeredWaits(w, n);
     Waiter* toggled = w.CreateObject("toggled")->AddComponent<Waiter>();
     w.RunFrames(2);
+    int64_t toggles = 0;
     for (auto _ : state) {
         for (int i = 0; i < 10; ++i) toggled->StartRoutine(WaitStaggered(1.0 + i));
         toggled->gameObject()->SetActive(false);
         toggled->gameObject()->SetActive(true);
+        if (++toggles % 100 == 0) {
+            // A frame now and then (not timed), so ended routines are cleared as in a game.
+            state.PauseTiming();
+            w.Step(kFrame);
+            state.ResumeTiming();
+        }
     }
     state.counters["routines_left"] = double(w.routines().count());
 }
