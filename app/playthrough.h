@@ -18,6 +18,9 @@
 //   expect over REF REF           (the first element is drawn after, so on top of, the second)
 //   expect clear banner           (no banner on screen covers a drawn image or label; what lies
 //                                 under a dialog's dimmed full-screen backdrop is out of play)
+//   expect uncovered REF [PERCENT] (at most PERCENT, 10 by default, of the nodes of REF's model, as
+//                                 posed, lie off screen or under the interface, as the main camera
+//                                 sees them)
 //   screen W H                    (the screen size the interface lays out for)
 //   clock "YYYY-MM-DD HH:MM:SS" | clock +DURATION (+25h, +10m, +3s, +1d2h) | memory MB | lowmemory
 //   expect screen W H | expect quality N     (the rendering resolution, the quality level)

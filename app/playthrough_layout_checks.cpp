@@ -1,16 +1,19 @@
 // Playthrough checks of what the interface draws where: two elements apart, one drawn over
-// another, and the banners on screen covering nothing the player must see. Rectangles are
-// screen pixels, y up.
+// another, the banners on screen covering nothing the player must see, and a model of the 3D
+// scene left in sight by the interface. Rectangles are screen pixels, y up.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/playthrough.h"
 #include "app/runner_services.h"
+#include "app/script_values.h"
 #include "engine/core/enabled_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -88,6 +91,11 @@ void NumberInDrawOrder(GameObject* go, const GameObject* const asked[2], int& ne
     for (Transform* c : go->transform()->children()) NumberInDrawOrder(c->gameObject(), asked, next, at);
 }
 
+// Where a banner of the ad service lies, in screen pixels from the lower left.
+Rect BannerRect(const AdRect& a) {
+    return {float(a.x), float(Screen::height() - a.y - a.height), float(a.width), float(a.height)};
+}
+
 }  // namespace
 
 std::optional<bool> Playthrough::ExpectLayout(const ScriptStep& s, std::string& found) {
@@ -141,9 +149,7 @@ std::optional<bool> Playthrough::ExpectLayout(const ScriptStep& s, std::string& 
         for (Canvas* c : CanvasesInDrawOrder(world_)) CollectDrawn(c->gameObject(), drawn);
         std::vector<std::string> covered;
         for (const auto& b : banners) {
-            const AdRect a = LayoutBanner(b.size, b.position, Screen::width(), Screen::height());
-            // Ad layout is top-left based.
-            const Rect br{float(a.x), float(Screen::height() - a.y - a.height), float(a.width), float(a.height)};
+            const Rect br = BannerRect(LayoutBanner(b.size, b.position, Screen::width(), Screen::height()));
             for (const auto& [go, r] : drawn)
                 if (Overlap(br, r)) covered.push_back(PathOf(go) + " " + Show(r));
         }
@@ -152,6 +158,47 @@ std::optional<bool> Playthrough::ExpectLayout(const ScriptStep& s, std::string& 
         for (size_t i = 1; i < covered.size() && i < 6; ++i) found += "; " + covered[i];
         if (covered.size() > 6) found += "; and " + std::to_string(covered.size() - 6) + " more";
         return false;
+    }
+    // expect uncovered REF [PERCENT]: at most PERCENT (10 by default) of the points of REF's model
+    // (its nodes as posed this frame: a character's joints) lie, as the main camera sees them,
+    // off the screen or under a drawn element or a banner
+    if (what == "uncovered") {
+        if (n != 3 && n != 4) return found = "usage: expect uncovered REF [PERCENT]", false;
+        std::string err;
+        GameObject* go = ResolveRef(s.words[2], err);
+        if (!go) return found = err.empty() ? "the reference is empty" : err, false;
+        if (!go->activeInHierarchy()) return found = "'" + go->name() + "' is inactive", false;
+        auto* model = go->GetComponent<ModelRenderer>();
+        if (!model || !model->data()) return found = "'" + go->name() + "' shows no model", false;
+        Camera* cam = Camera::main();
+        if (!cam) return found = "no main camera", false;
+        double most = 10;
+        if (n == 4 && !ParseNumber(Word(s, 3), most)) return found = "PERCENT must be a number", false;
+        std::vector<std::pair<GameObject*, Rect>> drawn;
+        for (Canvas* c : CanvasesInDrawOrder(world_)) CollectDrawn(c->gameObject(), drawn);
+        std::vector<Rect> banners;
+        for (const auto& b : services_.ads.VisibleBanners())
+            banners.push_back(BannerRect(LayoutBanner(b.size, b.position, Screen::width(), Screen::height())));
+        model->EnsurePosed();
+        int points = 0, hidden = 0;
+        std::string under;
+        for (const Mat4& m : model->nodeMatrices()) {
+            const Vec3 p = cam->WorldToScreenPoint(go->transform()->TransformPoint(Vec3(m[3])));
+            const Vec2 q{p.x, p.y};
+            ++points;
+            bool h = p.z <= 0 || q.x < 0 || q.y < 0 || q.x > float(Screen::width()) || q.y > float(Screen::height());
+            for (size_t i = 0; !h && i < banners.size(); ++i) h = banners[i].Contains(q);
+            for (size_t i = drawn.size(); !h && i-- > 0;)
+                if (drawn[i].second.Contains(q)) {
+                    h = true;
+                    if (under.empty()) under = PathOf(drawn[i].first);
+                }
+            hidden += h;
+        }
+        if (points == 0) return found = "'" + go->name() + "' has no model nodes", false;
+        found = std::to_string(hidden) + " of " + std::to_string(points) + " points hidden" +
+                (under.empty() ? "" : " (first under '" + under + "')");
+        return 100.0 * hidden <= most * points;
     }
     return std::nullopt;
 }

@@ -202,19 +202,23 @@ expect Counter.count 2
 }
 
 // "expect over" follows the drawing order: later siblings over earlier ones, children over
-// their parents; an inactive element is reported, not ranked.
+// their parents; an inactive element is reported, not ranked. "expect uncovered" needs a model.
 TEST(Playthrough, OverFollowsTheDrawingOrder) {
     RunResult r = Play(R"(scene 0
 expect over "Canvas/Curtain" "Canvas/Covered"
 expect over "Canvas/Covered" "Canvas/Curtain"
 expect over "Canvas/Play" "Canvas"
 expect over "Canvas/Panel" "Canvas/Play"
+expect uncovered "Logic"
+expect uncovered
 )");
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(Ok(r.Line(2))) << r.Line(2);
     EXPECT_TRUE(Failed(r.Line(3))) << r.Line(3);
     EXPECT_TRUE(Ok(r.Line(4))) << r.Line(4);
     EXPECT_EQ(r.Line(5), "line 5: expect over \"Canvas/Panel\" \"Canvas/Play\": FAIL: 'Panel' is inactive");
+    EXPECT_EQ(r.Line(6), "line 6: expect uncovered \"Logic\": FAIL: 'Logic' shows no model");
+    EXPECT_TRUE(Failed(r.Line(7)) && r.Line(7).find("usage") != std::string::npos) << r.Line(7);
 }
 
 TEST(Playthrough, WalkSteersToAPointAndSaysWhatStoppedIt) {
