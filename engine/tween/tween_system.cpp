@@ -15,6 +15,7 @@ namespace {
 constexpr double kEpsilon = 1e-7;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr size_t kTweenPrefetchAhead = 16;  // runs between a prefetch and its use
+constexpr size_t kRemovedTargetsBeforeALook = 4096;
 
 // Live systems by serial, so a handle never reaches a system of a world that is gone.
 struct Registry {
@@ -307,8 +308,11 @@ void TweenSystem::CoolRun(size_t run) {
 }
 
 void TweenSystem::OnObjectRemoved(GameObject* go) {
-    // Called before the object's life ends; its transform is freed with it.
-    if (!active_.empty()) removedTargets_.push_back(go->transform());
+    // Called before the object's life ends; its transform is freed with it. The list is looked
+    // at by the next pass, or at once when it grows long (objects removed without frames).
+    if (active_.empty()) return;
+    removedTargets_.push_back(go->transform());
+    if (removedTargets_.size() >= kRemovedTargetsBeforeALook) DropRemovedTargets();
 }
 
 // A fast run of a removed transform goes back to its slot, which sees the dead guard at its

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -64,6 +65,14 @@ const RemovalCase kRemovalCases[] = {
     {"destroyed at once between frames", false,
      [](RemovalFixture& f) {
          f.w.DestroyImmediate(f.go);
+         f.MakeFresh();
+     }},
+    {"destroyed at once before thousands of other removals", false,
+     [](RemovalFixture& f) {
+         std::vector<GameObject*> others;
+         for (int i = 0; i < 5000; ++i) others.push_back(f.w.CreateObject("other"));
+         f.w.DestroyImmediate(f.go);
+         for (auto* o : others) f.w.DestroyImmediate(o);
          f.MakeFresh();
      }},
     {"its parent destroyed at once", false,
