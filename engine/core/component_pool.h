@@ -35,7 +35,9 @@ private:
     const std::size_t size_;
     const std::size_t align_;
     const std::size_t slot_;
-    std::size_t nextChunk_ = 64;  // slots in the next chunk (doubling up to a limit)
+    // Slots in the next chunk, doubling up to a limit. The first chunk is small: most of the
+    // game's component types have a handful of instances (managers, one screen's widgets).
+    std::size_t nextChunk_ = 8;
     FreeSlot* free_ = nullptr;
     std::size_t inUse_ = 0;
     std::vector<void*> chunks_;
