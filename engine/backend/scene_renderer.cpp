@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -47,9 +48,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init() {
-    if (!lit_.Build(false) || !litSkinned_.Build(true) || !depth_.Build(false) || !depthSkinned_.Build(true) ||
-        !sky_.Build() || !sprites_.Init())
-        return false;
+    if (!lit_.Build(false) || !litSkinned_.Build(true) || !sky_.Build() || !sprites_.Init()) return false;
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &instanceVbo_);
     glGenBuffers(1, &bonesUbo_);
@@ -66,8 +65,19 @@ void SceneRenderer::ApplyQuality(int width, int height) {
     if (appliedSamples_ < 0 || QualitySettings::lastChangeWasExpensive()) appliedSamples_ = q.antiAliasing;
     msaa_.Ensure(width, height, appliedSamples_);
     textures_.ApplyQuality(q.textureLimit, q.anisotropy);
-    shadowsReady_ =
-        q.shadows != ShadowQuality::Off && shadowMap_.Ensure(q.shadowResolution, q.shadows == ShadowQuality::Soft);
+    shadowsReady_ = q.shadows != ShadowQuality::Off && DepthProgramsReady() &&
+                    shadowMap_.Ensure(q.shadowResolution, q.shadows == ShadowQuality::Soft);
+}
+
+bool SceneRenderer::DepthProgramsReady() {
+    // Built the first time shadows are on: at the lowest level (where software renderers stay)
+    // they are never drawn, and each program holds a megabyte or two in the driver.
+    if (!depthTried_) {
+        depthTried_ = true;
+        depthReady_ = depth_.Build(false) && depthSkinned_.Build(true);
+        if (!depthReady_) LogWarning("the shadow programs could not be built; shadows are not drawn");
+    }
+    return depthReady_;
 }
 
 void SceneRenderer::Upload(const DrawList& list) {

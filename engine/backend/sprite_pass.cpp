@@ -30,7 +30,16 @@ SpritePass::~SpritePass() {
 }
 
 bool SpritePass::Init() {
-    if (!shader_.Build(kSpriteVs, kSpriteFs, "sprites")) return false;
+    sprites_.reserve(1024);
+    order_.reserve(1024);
+    verts_.reserve(kFloatsPerVertex * 6 * 1024);
+    return true;
+}
+
+bool SpritePass::Ready() {
+    if (tried_) return ready_;
+    tried_ = true;
+    if (!shader_.Build(kSpriteVs, kSpriteFs, "sprites")) return false;  // logged; sprites stay undrawn
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -43,9 +52,7 @@ bool SpritePass::Init() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
     glBindVertexArray(0);
-    sprites_.reserve(1024);
-    order_.reserve(1024);
-    verts_.reserve(kFloatsPerVertex * 6 * 1024);
+    ready_ = true;
     return true;
 }
 
@@ -53,12 +60,15 @@ void SpritePass::Draw(const Camera& cam, const Mat4& viewProj) {
     order_.clear();
     for (SpriteRenderer* s : sprites_) {
         if (!cam.DrawsLayer(s->gameObject()->layer()) || !s->sprite) continue;
-        order_.push_back({s, cam.WorldToScreenPoint(s->transform()->position()).z});
+        float depth = cam.WorldToScreenPoint(s->transform()->position()).z;
+        if (depth != depth) depth = 0;  // a NaN would break the sort's ordering
+        order_.push_back({s, depth, uint32_t(order_.size())});
     }
-    if (order_.empty()) return;
-    std::stable_sort(order_.begin(), order_.end(), [](const Item& a, const Item& b) {
+    if (order_.empty() || !Ready()) return;
+    std::sort(order_.begin(), order_.end(), [](const Item& a, const Item& b) {
         if (a.sprite->sortingOrder != b.sprite->sortingOrder) return a.sprite->sortingOrder < b.sprite->sortingOrder;
-        return a.depth > b.depth;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.index < b.index;
     });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

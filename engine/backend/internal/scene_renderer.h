@@ -50,6 +50,8 @@ private:
     void DrawBatches(const DrawList& list, const std::vector<DrawBatch>& batches, bool blended);
     // The batch's joint matrices (skinned), mesh and copies, and its instanced draw.
     void Submit(const DrawBatch& b);
+    // Builds the shadow programs the first time shadows are on; false when they cannot be built.
+    bool DepthProgramsReady();
 
     TextureCache textures_;
     GpuMeshes meshes_;
@@ -64,7 +66,8 @@ private:
     int boneAlign_ = 1;        // matrices between bindable offsets of the joint buffer
     int appliedSamples_ = -1;  // multisampling follows the level only on expensive changes
     bool shadowsReady_ = false;
-    std::vector<DrawList> lists_;  // one per camera, kept between frames
+    bool depthTried_ = false, depthReady_ = false;  // the shadow (depth) programs, built on first use
+    std::vector<DrawList> lists_;                   // one per camera, kept between frames
     std::vector<Camera*> cameras_;
     Stats stats_;
 };

@@ -3,6 +3,7 @@
 // within one order, farthest first. Quads sharing a texture go out in one draw call; the
 // buffers are kept between frames.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/backend/internal/gl_shader.h"
@@ -20,6 +21,8 @@ class SpritePass {
 public:
     explicit SpritePass(TextureCache& textures) : textures_(textures) {}
     ~SpritePass();
+    // Room for the first frames' sprites. The program and its buffers are made when a frame
+    // first has sprites to draw (most scenes have none, and a program costs driver memory).
     bool Init();
     // The sprites to draw this frame (collected once, drawn for each camera).
     void Clear() { sprites_.clear(); }
@@ -31,11 +34,14 @@ private:
     struct Item {
         SpriteRenderer* sprite;
         float depth;
+        uint32_t index;  // place in the frame's list: ties keep it, without a stable sort's buffer
     };
+    bool Ready();
     void Flush();
     TextureCache& textures_;
     Shader shader_;
     unsigned vao_ = 0, vbo_ = 0;
+    bool tried_ = false, ready_ = false;
     unsigned texture_ = 0;
     std::vector<SpriteRenderer*> sprites_;
     std::vector<Item> order_;

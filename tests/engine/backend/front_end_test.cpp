@@ -14,8 +14,10 @@
 #include "engine/core/asset.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -141,6 +143,46 @@ TEST_F(FrontEndSmoke, DrawsBoxAndPanel) {
     EXPECT_LT(background.b, 60);
     stbi_image_free(px);
     Assets::Clear();
+}
+
+// At a level with shadows, a box over a floor shades the floor under it (the shadow programs are
+// built when shadows are first wanted); at the lowest level, which has none, the floor is even.
+TEST_F(FrontEndSmoke, ABoxShadesTheFloorOnlyWhereTheLevelHasShadows) {
+    const int chosen = QualitySettings::GetQualityLevel();
+    auto floorUnderAndBeside = [&](int level) {
+        QualitySettings::SetQualityLevel(level);
+        World world;
+        GameObject* camObj = world.CreateObject("Main Camera");
+        camObj->setTag("MainCamera");
+        camObj->transform()->setPosition({0, 8, 0});
+        camObj->transform()->setEulerAngles({90, 0, 0});  // looking straight down
+        camObj->AddComponent<Camera>()->backgroundColor = Color(0, 0, 0, 1);
+        GameObject* sun = world.CreateObject("Sun");
+        sun->transform()->setEulerAngles({50, 90, 0});  // shining down and towards +x
+        auto* light = sun->AddComponent<Light>();
+        light->shadows = LightShadows::Hard;
+        GameObject* floor = world.CreateObject("Floor");
+        floor->transform()->setLocalScale({20, 1, 20});
+        floor->AddComponent<MeshFilter>()->mesh = PrimitiveMesh::Plane;
+        floor->AddComponent<MeshRenderer>();
+        GameObject* box = world.CreateObject("Box");
+        box->transform()->setPosition({-3, 3, 0});
+        box->transform()->setLocalScale({2, 0.2f, 2});
+        box->AddComponent<MeshFilter>()->mesh = PrimitiveMesh::Box;
+        box->AddComponent<MeshRenderer>();
+        std::vector<unsigned char> px = TwoFrameShot(world, 160, 160);
+        // Seen from above (17 pixels a metre), the box hangs over x -4..-2 and its shadow falls
+        // 2.5 m towards +x, on x -1.5..0.5; the floor at x = 3 is out of it.
+        const Pixel right = px.empty() ? Pixel{} : At(px.data(), 160, 132, 80);
+        const Pixel nearBox = px.empty() ? Pixel{} : At(px.data(), 160, 71, 80);
+        return std::pair{right.r + right.g + right.b, nearBox.r + nearBox.g + nearBox.b};
+    };
+    const auto [litFar, litNear] = floorUnderAndBeside(2);
+    const auto [flatFar, flatNear] = floorUnderAndBeside(0);
+    QualitySettings::SetQualityLevel(chosen);
+    EXPECT_GT(litFar, 100);
+    EXPECT_LT(litNear, litFar * 3 / 4) << "the shadow darkens the floor beside the box";
+    EXPECT_NEAR(flatNear, flatFar, 30) << "no shadow at the lowest level";
 }
 
 // Canvases draw by sorting order, and canvases of one order in the order they were made: the
