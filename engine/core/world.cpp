@@ -336,8 +336,10 @@ void World::RemoveNow(GameObject* go) {
         auto& v = p->children_;
         v.erase(std::find(v.begin(), v.end(), go->transform_));
     } else {
-        auto it = std::find(roots_.begin(), roots_.end(), go);
-        if (it != roots_.end()) roots_.erase(it);
+        // Searched from the back: the world's teardown removes its roots last first, so this
+        // stays linear over a whole world instead of quadratic.
+        auto it = std::find(roots_.rbegin(), roots_.rend(), go);
+        if (it != roots_.rend()) roots_.erase(std::next(it).base());
     }
     // Free children first; each object leaves the owning list by swapping with the last.
     for (auto* g : order) {
