@@ -45,21 +45,22 @@ struct BuiltShape {
     bool ok = false;
 };
 
-struct ColliderRec {
+// The fields the fixed step reads for every collider come first, within two cache lines.
+struct alignas(64) ColliderRec {
     Collider* collider = nullptr;
-    GameObject* go = nullptr;
     Transform* transform = nullptr;
-    ColliderShape spec;   // as last built
-    Vec3 scale{1, 1, 1};  // object scale last built
-    BuiltShape built;
-    std::unique_ptr<btCollisionObject> own;  // static geometry, triggers, controllers
-    BodyRec* body = nullptr;                 // part of this body's compound shape
-    int childIndex = -1;
     uint64_t key = 0;  // placement key last synced
     bool trigger = false;
     bool controller = false;
     bool inWorld = false;  // `own` is in the Bullet world
-    size_t index = 0;      // place in Impl::colliders
+    ColliderShape spec;    // as last built
+    Vec3 scale{1, 1, 1};   // object scale last built
+    GameObject* go = nullptr;
+    BuiltShape built;
+    std::unique_ptr<btCollisionObject> own;  // static geometry, triggers, controllers
+    BodyRec* body = nullptr;                 // part of this body's compound shape
+    int childIndex = -1;
+    size_t index = 0;  // place in Impl::colliders
 };
 
 struct BodyRec {
