@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/backend/front_end.h"
+#include "engine/backend/internal/gl_driver_pin.h"
 
 namespace tabby::gl {
 namespace {
@@ -28,6 +29,7 @@ protected:
         ASSERT_NE(window_, nullptr) << SDL_GetError();
         context_ = SDL_GL_CreateContext(window_);
         ASSERT_NE(context_, nullptr) << SDL_GetError();
+        KeepGlDriversLoaded();  // as the window does, so the leak checker sees only our blocks
         atlas_.emplace();
         ASSERT_TRUE(atlas_->Load(FrontEndOptions{}.fontPath, 48));
     }
