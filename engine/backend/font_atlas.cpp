@@ -129,17 +129,18 @@ void FontAtlas::Layout(const std::string& text, float size, Vec2 min, Vec2 max, 
         while (nl < cps.size() && cps[nl] != '\n') ++nl;
         const size_t first = pieces.size();
         AppendWrapSpans(cps, start, nl, pieces);
+        auto widthAfter = [&](float w, const WrapSpan& piece) {
+            for (uint32_t c = piece.begin; c < piece.end; ++c) w += Advance(cps[c]);
+            return w;
+        };
         LineSpan line{uint32_t(first), uint32_t(first), 0};
         for (size_t i = first; i < pieces.size(); ++i) {
             const WrapSpan& piece = pieces[i];
             const bool empty = line.last == line.first;
-            float trial = empty ? 0 : line.width + (piece.afterSpace ? spaceAdvance : 0);
-            for (uint32_t c = piece.begin; c < piece.end; ++c) trial += Advance(cps[c]);
+            const float trial = widthAfter(empty ? 0 : line.width + (piece.afterSpace ? spaceAdvance : 0), piece);
             if (!empty && trial * size / bake_ > boxW) {
                 lines.push_back(line);
-                float w = 0;
-                for (uint32_t c = piece.begin; c < piece.end; ++c) w += Advance(cps[c]);
-                line = LineSpan{uint32_t(i), uint32_t(i + 1), w};
+                line = LineSpan{uint32_t(i), uint32_t(i + 1), widthAfter(0, piece)};
             } else {
                 line.last = uint32_t(i + 1);
                 line.width = trial;

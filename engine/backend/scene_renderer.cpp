@@ -48,7 +48,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init() {
-    if (!lit_.Build(false) || !litSkinned_.Build(true) || !sky_.Build() || !sprites_.Init()) return false;
+    if (!lit_.Build(false) || !litSkinned_.Build(true) || !sky_.Build()) return false;
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &instanceVbo_);
     glGenBuffers(1, &bonesUbo_);

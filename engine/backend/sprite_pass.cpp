@@ -29,13 +29,6 @@ SpritePass::~SpritePass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool SpritePass::Init() {
-    sprites_.reserve(1024);
-    order_.reserve(1024);
-    verts_.reserve(kFloatsPerVertex * 6 * 1024);
-    return true;
-}
-
 bool SpritePass::Ready() {
     if (tried_) return ready_;
     tried_ = true;
@@ -52,6 +45,8 @@ bool SpritePass::Ready() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
     glBindVertexArray(0);
+    order_.reserve(1024);
+    verts_.reserve(kFloatsPerVertex * 6 * 1024);
     ready_ = true;
     return true;
 }

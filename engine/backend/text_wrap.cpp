@@ -1,7 +1,5 @@
 #include "engine/backend/internal/text_wrap.h"
 
-#include "engine/core/utf8.h"
-
 namespace tabby::gl {
 
 namespace {
@@ -59,19 +57,6 @@ void AppendWrapSpans(const std::vector<unsigned>& cps, size_t begin, size_t end,
         lastBreaksAnywhere = BreaksAnywhere(cp);
         space = false;
     }
-}
-
-std::vector<WrapPiece> WrapPieces(const std::string& para) {
-    const std::vector<unsigned> cps = DecodeUtf8(para);
-    std::vector<WrapSpan> spans;
-    AppendWrapSpans(cps, 0, cps.size(), spans);
-    std::vector<WrapPiece> pieces;
-    for (const WrapSpan& s : spans) {
-        WrapPiece piece{"", s.afterSpace};
-        for (uint32_t i = s.begin; i < s.end; ++i) piece.text += EncodeUtf8(cps[i]);
-        pieces.push_back(std::move(piece));
-    }
-    return pieces;
 }
 
 }  // namespace tabby::gl

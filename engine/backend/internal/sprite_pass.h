@@ -21,9 +21,6 @@ class SpritePass {
 public:
     explicit SpritePass(TextureCache& textures) : textures_(textures) {}
     ~SpritePass();
-    // Room for the first frames' sprites. The program and its buffers are made when a frame
-    // first has sprites to draw (most scenes have none, and a program costs driver memory).
-    bool Init();
     // The sprites to draw this frame (collected once, drawn for each camera).
     void Clear() { sprites_.clear(); }
     void Add(SpriteRenderer* s) { sprites_.push_back(s); }
@@ -36,6 +33,8 @@ private:
         float depth;
         uint32_t index;  // place in the frame's list: ties keep it, without a stable sort's buffer
     };
+    // Makes the program, its buffers and room for the sprites the first time a frame has sprites
+    // to draw (most scenes have none, and a program costs driver memory); false if it failed.
     bool Ready();
     void Flush();
     TextureCache& textures_;

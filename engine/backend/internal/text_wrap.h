@@ -3,27 +3,18 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace tabby::gl {
 
-struct WrapPiece {
-    std::string text;
-    bool afterSpace;  // a space came before it (kept when the piece joins the line)
-};
-
-// A piece as the code points [begin, end) of a decoded text.
+// A piece a line is made of, as the code points [begin, end) of a decoded text.
 struct WrapSpan {
     uint32_t begin, end;
-    bool afterSpace;
+    bool afterSpace;  // a space came before it (kept when the piece joins the line)
 };
 
 // The pieces of one paragraph (the code points [begin, end) of `cps`, no newlines), appended to
 // `out`. Nothing is allocated once `out` has grown to the text's size.
 void AppendWrapSpans(const std::vector<unsigned>& cps, size_t begin, size_t end, std::vector<WrapSpan>& out);
-
-// `para` (one paragraph, no newlines) cut into the pieces a line is made of.
-std::vector<WrapPiece> WrapPieces(const std::string& para);
 
 }  // namespace tabby::gl

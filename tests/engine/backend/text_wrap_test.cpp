@@ -5,12 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/utf8.h"
+
 namespace tabby::gl {
 namespace {
 
-std::string Joined(const std::vector<WrapPiece>& pieces) {
+// The pieces of `text`, each after "_" (a space came before it) or "|" (none did).
+std::string Joined(const std::string& text) {
+    const std::vector<unsigned> cps = DecodeUtf8(text);
+    std::vector<WrapSpan> spans;
+    AppendWrapSpans(cps, 0, cps.size(), spans);
     std::string out;
-    for (const auto& p : pieces) out += (p.afterSpace ? "_" : "|") + p.text;
+    for (const WrapSpan& s : spans) {
+        out += s.afterSpace ? "_" : "|";
+        for (uint32_t i = s.begin; i < s.end; ++i) out += EncodeUtf8(cps[i]);
+    }
     return out;
 }
 
@@ -28,7 +37,7 @@ TEST(TextWrap, PiecesBreakAtSpacesAndBetweenJapaneseCharactersButNotBeforeClosin
         {"ゲーム", "|ゲー|ム"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Joined(WrapPieces(c.text)), c.pieces) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(Joined(c.text), c.pieces) << c.text;
 }
 
 }  // namespace
